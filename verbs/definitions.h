@@ -1,0 +1,48 @@
+// The definition pass's routines: verb headers and the "verb", "doAction",
+// "ioAction" and "action" lines inside a verb object.
+//
+// `text` is always the source line from the keyword to its end, line feed
+// included when the line has one; it is NUL-terminated and left unchanged.
+#ifndef PALDRUNE_VERBS_DEFINITIONS_H
+#define PALDRUNE_VERBS_DEFINITIONS_H
+
+#include "driver/context.h"
+
+namespace paldrune {
+
+// Registers the verb object `ident` as entry `last` + 1 of vname, writes its
+// "Define VERB" line to the list file and returns the new last index.
+long newverb(Run& run, long last, const char* ident);
+
+// Registers every quoted verb name of `text` for verb `verb`, lists the line
+// and returns the new last index of vword. A line without quotes is an error
+// record; an unclosed or blank word ends the run (codes 20, 21).
+long verbsyn(Run& run, long lastword, long verb, const char* text);
+
+// Registers the verb action named by the first quoted name of `text` for verb
+// `verb`, notes action names that another verb already uses, lists the line
+// and returns the new last index of vact. A line without quotes is an error
+// record and is not listed; an unclosed or blank name ends the run (22, 23).
+long oAction(Run& run, long lastact, long verb, const char* text);
+
+// Checks that the argument list of an "action" line holds exactly one
+// argument (counted in actoraction) or writes an error record; lists the line
+// and returns `verb`.
+long action(Run& run, long verb, const char* text);
+
+// A quoted word as read from its opening quote: [start, start + length) of the
+// text, or a failure.
+struct QuotedWord {
+  enum Status { ok, unclosed, blank } status;
+  const char* start;
+  std::size_t length;
+  const char* last;  // where the search for the next quote starts from
+};
+
+// Reads the word whose opening quote is at `open`: up to the next single
+// quote, without its edge blanks.
+QuotedWord readword(const char* open);
+
+}  // namespace paldrune
+
+#endif

@@ -1,0 +1,83 @@
+#include "verify/chcall.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "report/chars.h"
+#include "report/errors.h"
+#include "verify/argcount.h"
+
+namespace paldrune {
+
+namespace {
+
+// The number of arguments a call of form `form` must pass to an action of
+// kind `kind`; 0 where the form is not allowed.
+long required(char kind, int form) {
+  if (kind == 'd') return form == 1 || form == 3 ? 1 : 0;
+  return form == 2 ? 1 : 2;
+}
+
+}  // namespace
+
+int prev(const char* line, long pos, const char* keyword) {
+  if (pos == 0) return 0;
+  long i = pos - 1;
+  while (line[i] == ' ' && i > 0) --i;
+  const long length = static_cast<long>(std::strlen(keyword));
+  if (i < length - 1) return 0;
+  const long begin = i - length + 1;
+  if (std::strncmp(line + begin, keyword, static_cast<std::size_t>(length)) != 0) return 0;
+  if (begin > 0 && is_alnum(line[begin - 1])) return 0;
+  return 1;
+}
+
+int chcall(Run& run, const char* line, long pos, int form, long lastact) {
+  if (!run.prefixes.holds(line)) run.prefixes.index(line);
+  const long prefix = form <= 2 ? 5 : 2;
+  const long start = pos - prefix;
+  const auto& vact = run.table.vact;
+
+  const long match = lastact < 0 ? -1 : run.table.actions.match(line + pos);
+  if (match < 0 || match > lastact) {
+    if (lastact < 0) return 0;
+    return run.prefixes.any_from(pos + static_cast<long>(vact[static_cast<std::size_t>(lastact)].name.size())) ? 1 : 0;
+  }
+  const ActionEntry& entry = vact[static_cast<std::size_t>(match)];
+  const long namelength = static_cast<long>(entry.name.size());
+  const std::string_view file = run.filename[static_cast<std::size_t>(run.curfile)].name;
+
+  ++run.TOTcalls;
+  const long n = argcount(line + pos);
+  long errkind = 0;
+  if (n == -1 && prev(line, start, "pass")) {
+    const long end = pos + namelength;
+    const long shown = end - start + (line[end] != '\0' ? 1 : 0);
+    say(*run.console, "Verified %12s, Line %5d: pass %s\n",
+        {file, run.linenum, std::string_view(line + start, static_cast<std::size_t>(shown))});
+    return run.prefixes.any_from(end + prefix + 1) ? 1 : 0;
+  }
+  if (n == -1 || n == -2) {
+    errkind = 4;
+  } else if (n == -3) {
+    errkind = 5;
+  } else if (entry.kind == 'd' && (form == 2 || form == 4)) {
+    errkind = 21;
+  } else if (n < required(entry.kind, form)) {
+    errkind = 12;
+  } else if (n > required(entry.kind, form)) {
+    errkind = 11;
+  }
+  if (errkind != 0) {
+    errprint(run, errkind, entry.verb, line + start);
+    say(*run.console, "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n", {file, run.linenum, line});
+    return run.prefixes.any_from(pos + namelength) ? 1 : 0;
+  }
+  // A well-formed list has a ')' at or after pos: the call text ends there.
+  const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
+  say(*run.console, "Verified %12s, Line %5d: %s\n",
+      {file, run.linenum, std::string_view(line + start, static_cast<std::size_t>(close - start + 1))});
+  return run.prefixes.any_from(close + prefix + 1) ? 1 : 0;
+}
+
+}  // namespace paldrune

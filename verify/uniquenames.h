@@ -1,0 +1,16 @@
+// The check that no verb name is used twice.
+#ifndef PALDRUNE_VERIFY_UNIQUENAMES_H
+#define PALDRUNE_VERIFY_UNIQUENAMES_H
+
+#include "driver/context.h"
+
+namespace paldrune {
+
+// Reports every pair of equal verb names among vword entries 0 to
+// `lastword`, ordered by the first entry and then the second, on the console
+// and in the error file, each counted in TOTerr.
+void uniquenames(Run& run, long lastword);
+
+}  // namespace paldrune
+
+#endif
