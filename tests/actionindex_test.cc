@@ -1,0 +1,70 @@
+// The action index must find exactly the entry that a walk of the action
+// table in index order finds first, and group equal verb names exactly.
+#include "verbs/table.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "report/chars.h"
+
+namespace paldrune {
+namespace {
+
+long walk(const std::vector<std::string>& names, const std::string& text) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (text.compare(0, name.size(), name) == 0 && !is_alnum(text.c_str()[name.size()])) {
+      return static_cast<long>(i);
+    }
+  }
+  return -1;
+}
+
+TEST(ActionIndex, MatchesAWalkOfTheTable) {
+  std::mt19937 random(7);
+  // A small alphabet makes shared prefixes, equal names and boundaries common.
+  const std::string alphabet = "Tak eP_(1\t\xe9";
+  auto word = [&](std::size_t most) {
+    std::string w;
+    for (std::size_t n = random() % (most + 1); n > 0; --n) w += alphabet[random() % alphabet.size()];
+    return w;
+  };
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::string> names;
+    ActionIndex index;
+    for (int i = 0; i < 30; ++i) {
+      names.push_back(word(4));
+      index.add(names.back(), i);
+    }
+    for (int probe = 0; probe < 200; ++probe) {
+      const std::string text = word(8);
+      EXPECT_EQ(index.match(text.c_str()), walk(names, text)) << '"' << text << '"';
+    }
+  }
+}
+
+TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
+  ActionIndex index;
+  index.add("Take", 0);
+  index.add("Drop", 1);
+  EXPECT_EQ(index.add("Take", 2), (std::vector<long>{0, 2}));
+  EXPECT_EQ(index.add("", 3), (std::vector<long>{3}));
+  EXPECT_EQ(index.add("Tak", 4), (std::vector<long>{4}));
+}
+
+TEST(WordGroups, ListsLaterEqualWordsInOrder) {
+  WordGroups groups;
+  const std::vector<std::string> words = {"take", "get", "take", "Take", "take", "get"};
+  for (std::size_t i = 0; i < words.size(); ++i) groups.add(words[i], static_cast<long>(i));
+  const std::vector<std::vector<long>> later = {{2, 4}, {5}, {4}, {}, {}, {}};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::vector<long> got(groups.later_begin(static_cast<long>(i)), groups.later_end(static_cast<long>(i)));
+    EXPECT_EQ(got, later[i]) << i;
+  }
+}
+
+}  // namespace
+}  // namespace paldrune

@@ -1,0 +1,103 @@
+// Runs every case folder under tests/golden: the files of in/ are copied to a
+// fresh working directory, the checker runs there with the arguments of
+// `args` (one a line), and its console text, list file, error file and exit
+// status are compared byte for byte with expected/.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string quoted(const std::string& word) {
+  std::string out = "'";
+  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::vector<std::string> cases() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Where two texts first differ, with a little of each around it.
+std::string difference(const std::string& got, const std::string& want) {
+  std::size_t at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  const std::size_t from = at < 40 ? 0 : at - 40;
+  return "first difference at byte " + std::to_string(at) + "\n--- got:\n" + got.substr(from, 120) +
+         "\n--- expected:\n" + want.substr(from, 120);
+}
+
+class Golden : public testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, MatchesExpectedOutput) {
+  const fs::path source = fs::path(GOLDEN_DIR) / GetParam();
+  char pattern[] = "/tmp/paldrune-golden-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path work = pattern;
+  if (fs::exists(source / "in")) {
+    fs::copy(source / "in", work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  }
+
+  std::string command = "cd " + quoted(work.string()) + " && " + quoted(PALDRUNE_BIN);
+  for (const auto& arg : lines(slurp(source / "args"))) command += " " + quoted(arg);
+  command += " > " + quoted((work / "..console").string()) + " 2>&1";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << command;
+
+  const fs::path expected = source / "expected";
+  EXPECT_EQ(std::to_string(WEXITSTATUS(raw)) + "\n", slurp(expected / "status"));
+  const std::string console = slurp(work / "..console");
+  const std::string want = slurp(expected / "stdout");
+  EXPECT_TRUE(console == want) << "console: " << difference(console, want);
+  if (fs::exists(expected / "no-output-files")) {
+    EXPECT_FALSE(fs::exists(work / "PALDRUNE.LST"));
+    EXPECT_FALSE(fs::exists(work / "PALDRUNE.ERR"));
+  } else {
+    for (const char* file : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
+      if (fs::is_symlink(work / file)) continue;  // a file the case points elsewhere
+      const std::string got = slurp(work / file);
+      const std::string wanted = slurp(expected / file);
+      EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+    }
+  }
+  if (!HasFailure()) fs::remove_all(work);
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
