@@ -1,0 +1,5 @@
+takeVerb: deepverb
+  doAction = 'Take'
+putVerb: deepverb
+  ioAction(inPrep) = 'PutIn'
+#include "callsinfile.t"

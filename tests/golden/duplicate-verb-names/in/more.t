@@ -1,0 +1,3 @@
+  verb = 'pick  up' 'x' 'x'
+grabVerb: deepverb
+  verb = 'get'

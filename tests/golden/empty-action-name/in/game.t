@@ -1,0 +1,5 @@
+takeVerb: deepverb
+  doAction = 'Take'
+  doAction = ''
+  undo;
+  x.doTake(a);

@@ -1,0 +1,3 @@
+takeVerb: deepverb
+  verb = 'get'
+  verb = '' 'take'

@@ -1,0 +1,2 @@
+  doAction = ' '
+takeVerb: deepverb

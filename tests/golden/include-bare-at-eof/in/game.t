@@ -1,0 +1,2 @@
+  verb = 'x'
+#Include

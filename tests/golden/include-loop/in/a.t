@@ -1,0 +1,2 @@
+#include "b.t"
+aVerb: deepverb

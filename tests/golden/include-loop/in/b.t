@@ -1,0 +1,2 @@
+#include "game.t"
+bVerb: deepverb

@@ -1,0 +1,3 @@
+#include "a.t"
+#include "gone.t"
+gameVerb: deepverb

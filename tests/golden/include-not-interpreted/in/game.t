@@ -1,0 +1,3 @@
+takeVerb: deepverb
+# INCLUDE Adv.T
+nextVerb: deepverb

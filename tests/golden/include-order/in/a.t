@@ -1,0 +1,2 @@
+#include "c.t"
+aVerb: deepverb

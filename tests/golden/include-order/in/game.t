@@ -1,0 +1,2 @@
+#include "a.t"
+#include <b.t>

@@ -1,0 +1,1 @@
+libVerb: deepverb

@@ -1,0 +1,3 @@
+#INCLUDE <lib.t>
+#  include "lib.t"
+#include lib.t // again

@@ -1,0 +1,1 @@
+bVerb: deepverb

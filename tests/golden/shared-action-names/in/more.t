@@ -1,0 +1,2 @@
+grabVerb: deepverb
+  doAction = 'Take'

@@ -1,0 +1,1 @@
+takeVerb: deepverb
