@@ -64,7 +64,9 @@ TEST_P(Golden, MatchesExpectedOutput) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path work = pattern;
   if (fs::exists(source / "in")) {
-    fs::copy(source / "in", work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // An in/ that is itself a link is followed, so a case can run a folder
+    // kept elsewhere in the tree (the example game); links inside are kept.
+    fs::copy(fs::canonical(source / "in"), work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   }
 
   std::string command = "cd " + quoted(work.string()) + " && " + quoted(PALDRUNE_BIN);
