@@ -1,0 +1,115 @@
+// The message formatter and the line-end translation of the output channels.
+#include "report/channel.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace paldrune {
+namespace {
+
+std::string said(const char* format, std::initializer_list<Arg> args = {}) {
+  std::string text;
+  Channel out;
+  out.capture(&text);
+  say(out, format, args);
+  out.flush();
+  return text;
+}
+
+TEST(Say, Conversions) {
+  const std::string blanks27(27, ' ');
+  // Widths pad and never cut.
+  EXPECT_EQ(said("[%12s]", {"ROOMS.T"}), "[     ROOMS.T]");
+  EXPECT_EQ(said("[%12s]", {"ABCDEFGHIJ.T"}), "[ABCDEFGHIJ.T]");
+  EXPECT_EQ(said("[%12s]", {"VERYLONGNAME.T"}), "[VERYLONGNAME.T]");
+  EXPECT_EQ(said("[%12s]", {""}), "[            ]");
+  EXPECT_EQ(said("[%5d]", {5}), "[    5]");
+  EXPECT_EQ(said("[%5d]", {-3}), "[   -3]");
+  EXPECT_EQ(said("[%5d]", {123456}), "[123456]");
+  EXPECT_EQ(said("[%5d]", {70000L}), "[70000]");
+  EXPECT_EQ(said("[%d]", {0}), "[0]");
+  EXPECT_EQ(said("[%d]", {-1}), "[-1]");
+  EXPECT_EQ(said("[%-35s]", {"takeVerb"}), "[takeVerb" + blanks27 + "]");
+  EXPECT_EQ(said("[%-35s]", {"abcdefghijklmnopqrstuvwxyzABCDEVerb"}), "[abcdefghijklmnopqrstuvwxyzABCDEVerb]");
+  EXPECT_EQ(said("[%-35s]", {"abcdefghijklmnopqrstuvwxyzABCDEFGHIJVerb"}),
+            "[abcdefghijklmnopqrstuvwxyzABCDEFGHIJVerb]");
+  EXPECT_EQ(said("[%-50s]", {"x"}), "[x" + std::string(49, ' ') + "]");
+  EXPECT_EQ(said("[%60s]", {"x"}), "[" + std::string(59, ' ') + "x]");
+  // The F changes nothing.
+  EXPECT_EQ(said("%Fs|%Fd", {"take", 57}), "take|57");
+  EXPECT_EQ(said("[ Line %Fd, in %Fs ]: \n%s\n", {57, "ROOMS.T", "doTake();\n"}),
+            "[ Line 57, in ROOMS.T ]: \ndoTake();\n\n");
+  // Arguments are written as they are, percent signs included.
+  EXPECT_EQ(said("%s", {"100% %d %s %%"}), "100% %d %s %%");
+  EXPECT_EQ(said("%-35s[", {"%s%dVerb"}), "%s%dVerb" + blanks27 + "[");
+  EXPECT_EQ(said("100%%"), "100%");
+  EXPECT_EQ(said("no conversion\n"), "no conversion\n");
+  EXPECT_EQ(said("Verified %12s, Line %5d: %s\n", {"ROOMS.T", 5, "doTake(a)"}),
+            "Verified      ROOMS.T, Line     5: doTake(a)\n");
+}
+
+// The bytes a channel attached in `end` mode hands to a file for `text`.
+std::string written(Channel::LineEnd end, const std::string& text) {
+  std::FILE* f = std::tmpfile();
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return {};
+  {
+    Channel out;
+    out.attach(f, end);
+    out.put(text);
+    out.flush();
+  }
+  std::rewind(f);
+  std::string bytes;
+  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bytes += static_cast<char>(c);
+  std::fclose(f);
+  return bytes;
+}
+
+TEST(Channel, LineEnds) {
+  EXPECT_EQ(written(Channel::LineEnd::crlf, "\nDefine\n\nx"), "\r\nDefine\r\n\r\nx");
+  EXPECT_EQ(written(Channel::LineEnd::lf, "\nDefine\n\nx"), "\nDefine\n\nx");
+  // Output larger than the channel's buffer is translated throughout.
+  std::string many;
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    many += "ab\n";
+    expected += "ab\r\n";
+  }
+  EXPECT_EQ(written(Channel::LineEnd::crlf, many), expected);
+}
+
+// A file opened by the channel gets CR LF, holds its pending output once
+// closed, and drops what is written afterwards.
+TEST(Channel, OpenedFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("paldrune-channel-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path path = dir / "PALDRUNE.LST";
+  {
+    std::ofstream old(path, std::ios::binary);
+    old << "old contents that are longer\n";
+  }
+  Channel out;
+  ASSERT_TRUE(out.open(path.c_str(), Channel::LineEnd::crlf));
+  say(out, "%s\n", {"verb = 'take'"});
+  out.close();
+  say(out, "late\n");
+  out.close();
+  EXPECT_FALSE(out.is_open());
+  EXPECT_FALSE(out.failed());
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), "verb = 'take'\r\n");
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(Channel().open((dir / "missing" / "PALDRUNE.ERR").c_str(), Channel::LineEnd::crlf));
+}
+
+}  // namespace
+}  // namespace paldrune

@@ -1,0 +1,277 @@
+// The call check: each call's outcome, its console text, its error record and
+// the look-ahead result, and the recognition of "pass" before a call.
+#include "verify/chcall.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/capturedrun.h"
+
+namespace paldrune {
+namespace {
+
+enum Outcome { kVerified, kPass, kError, kNoMatch };
+
+struct CallCase {
+  const char* line;
+  const char* at;  // the text at the prefix start: its first occurrence in line
+  Outcome outcome;
+  // Verified: the call text; Pass: the pass text; Error: the record's first part.
+  const char* shown;
+  int lookahead;
+};
+
+// The form of the call whose prefix begins `text`.
+int formof(const char* text) {
+  if (std::strncmp(text, "verDo", 5) == 0) return 1;
+  if (std::strncmp(text, "verIo", 5) == 0) return 2;
+  if (std::strncmp(text, "do", 2) == 0) return 3;
+  return 4;
+}
+
+// Runs chcall on the case's call in `r` and checks everything it reports.
+void check(CapturedRun& r, const CallCase& c) {
+  const std::string line = c.line;
+  const std::size_t start = line.find(c.at);
+  ASSERT_NE(start, std::string::npos) << c.line;
+  const int form = formof(c.at);
+  const long pos = static_cast<long>(start) + (form <= 2 ? 5 : 2);
+  const long calls = r.run.TOTcalls;
+  const long errors = r.run.TOTerr;
+
+  const int result = chcall(r.run, line.c_str(), pos, form, r.run.lastact);
+  r.flush();
+
+  std::string console;
+  std::string record;
+  switch (c.outcome) {
+    case kVerified:
+      console = std::string("Verified      ROOMS.T, Line    57: ") + c.shown + "\n";
+      break;
+    case kPass:
+      console = std::string("Verified      ROOMS.T, Line    57: pass ") + c.shown + "\n";
+      break;
+    case kError:
+      console = "\n***   ERROR   ***  in      ROOMS.T, Line    57:\n" + line + "\n";
+      record = std::string(c.shown) + "[ Line 57, in ROOMS.T ]: \n" + line.substr(start) + "\n";
+      break;
+    case kNoMatch:
+      break;
+  }
+  EXPECT_EQ(r.console, console) << c.line;
+  EXPECT_EQ(r.errors, record) << c.line;
+  EXPECT_EQ(r.list, "") << c.line;
+  EXPECT_EQ(result, c.lookahead) << c.line;
+  EXPECT_EQ(r.run.TOTcalls - calls, c.outcome == kNoMatch ? 0 : 1) << c.line;
+  EXPECT_EQ(r.run.TOTerr - errors, c.outcome == kError ? 1 : 0) << c.line;
+}
+
+// Line 57 of ROOMS.T, with the actions Take and Drop of kind 'd', PutIn of
+// kind 'i', and a later ioAction Take of another verb.
+struct Game : CapturedRun {
+  Game() : CapturedRun({"ROOMS.T"}) {
+    run.linenum = 57;
+    const long take = verb("takeVerb", 0);
+    const long drop = verb("dropVerb", 0);
+    const long put = verb("putVerb", 0);
+    act("Take", 'd', take);
+    act("Drop", 'd', drop);
+    act("PutIn", 'i', put);
+    act("Take", 'i', put);
+  }
+};
+
+constexpr const char* kSyntax = "Syntax Error on takeVerb verb call ";
+
+TEST(Chcall, Outcomes) {
+  const CallCase cases[] = {
+      // Verified, with the look-ahead starting prefix length + 1 after the ')'.
+      {"verDoTake(a)) xx.do\n", "verDoTake", kVerified, "verDoTake(a)", 1},
+      {"verDoTake(a)) x.do\n", "verDoTake", kVerified, "verDoTake(a)", 0},
+      {"doTake(a)xxdo\n", "doTake", kVerified, "doTake(a)", 1},
+      {"doTake(a)xdo\n", "doTake", kVerified, "doTake(a)", 0},
+      {"if (obj.verDoTake(actor)) obj.doTake(actor);\n", "verDoTake", kVerified, "verDoTake(actor)", 1},
+      {"obj.doTake (actor);\n", "doTake", kVerified, "doTake (actor)", 0},
+      {"obj.doTake_x(actor);\n", "doTake", kVerified, "doTake_x(actor)", 0},
+      {"doTake) (actor)\n", "doTake", kVerified, "doTake)", 0},
+      {"x.undoTake(actor)\n", "doTake", kVerified, "doTake(actor)", 0},
+      {"verIoPutIn(actor)\n", "verIoPutIn", kVerified, "verIoPutIn(actor)", 0},
+      {"ioPutIn(actor, dobj)\n", "ioPutIn", kVerified, "ioPutIn(actor, dobj)", 0},
+      {"verDoPutIn(actor, iobj)\n", "verDoPutIn", kVerified, "verDoPutIn(actor, iobj)", 0},
+      {"doPutIn(actor, iobj)\n", "doPutIn", kVerified, "doPutIn(actor, iobj)", 0},
+      {"x.doTake(a); y.doDrop(b);\n", "doTake", kVerified, "doTake(a)", 1},
+      {"x.doTake(a); y.doDrop(b);\n", "doDrop", kVerified, "doDrop(b)", 0},
+      {"doTake(a)doDrop(b)\n", "doTake", kVerified, "doTake(a)", 0},
+      {"doTake(a)\n", "doTake", kVerified, "doTake(a)", 0},
+      {"obj.doTake(actor)", "doTake", kVerified, "doTake(actor)", 0},
+      {"doTake(a%d)\n", "doTake", kVerified, "doTake(a%d)", 0},
+
+      // Pass: the pass text is the prefix, the name and one character more.
+      {"pass doTake;\n", "doTake", kPass, "doTake;", 0},
+      {"passdoTake;\n", "doTake", kPass, "doTake;", 0},
+      {"x.pass doTake;\n", "doTake", kPass, "doTake;", 0},
+      {"pass   doTake;\n", "doTake", kPass, "doTake;", 0},
+      {"pass ioTake;\n", "ioTake", kPass, "ioTake;", 0},
+      {"pass verDoTake\n", "verDoTake", kPass, "verDoTake\n", 0},
+      {"pass doTake", "doTake", kPass, "doTake", 0},
+      {"pass doTake; xdo\n", "doTake", kPass, "doTake;", 1},
+      {"pass doTake;xdo\n", "doTake", kPass, "doTake;", 0},
+      {"pass verDoTake; xxxxdo\n", "verDoTake", kPass, "verDoTake;", 1},
+      {"pass verDoTake; xxxdo\n", "verDoTake", kPass, "verDoTake;", 0},
+
+      // Errors, judged by the first row that applies; the look-ahead starts
+      // just after the action name, so the call's own list is searched.
+      {"doTake;\n", "doTake", kError, kSyntax, 0},
+      {"bypass doTake;\n", "doTake", kError, kSyntax, 0},
+      {"pass\tdoTake;\n", "doTake", kError, kSyntax, 0},
+      {"ioTake;\n", "ioTake", kError, kSyntax, 0},
+      {"ioTake(actor\n", "ioTake", kError, kSyntax, 0},
+      {"doTake(actor\n", "doTake", kError, kSyntax, 0},
+      {"obj.doTake", "doTake", kError, kSyntax, 0},
+      {"doTake(actor, 1);\n", "doTake", kError, "Illegal object name in takeVerb call ", 0},
+      {"ioTake(actor, 1);\n", "ioTake", kError, "Illegal object name in takeVerb call ", 0},
+      {"ioTake(actor);\n", "ioTake", kError, "Io form used for takeVerb.doAction ", 0},
+      {"verIoTake(actor);\n", "verIoTake", kError, "Io form used for takeVerb.doAction ", 0},
+      {"ioTake(actor, dobj);\n", "ioTake", kError, "Io form used for takeVerb.doAction ", 1},
+      {"doTake();\n", "doTake", kError, "Too few arguments in takeVerb call ", 0},
+      {"ioPutIn(actor);\n", "ioPutIn", kError, "Too few arguments in putVerb call ", 0},
+      {"verDoPutIn(actor, iobj, x);\n", "verDoPutIn", kError, "Too many arguments in putVerb call ", 1},
+      {"doDrop(a, b);\n", "doDrop", kError, "Too many arguments in dropVerb call ", 0},
+      {"doTake(actor, x) || doDrop(actor)\n", "doTake", kError, "Too many arguments in takeVerb call ", 1},
+      {"doTake(actor, x) || doDrop(actor)\n", "doDrop", kVerified, "doDrop(actor)", 0},
+
+      // No match: the look-ahead starts the length of the last entry's name
+      // (here Take) after the prefix.
+      {"obj.doTakeAll(actor); doDrop(x);\n", "doTakeAll", kNoMatch, "", 1},
+      {"obj.doTakeAll(actor);\n", "doTakeAll", kNoMatch, "", 0},
+      {"dotake(actor);\n", "dotake", kNoMatch, "", 0},
+      {"doPut(x)\n", "doPut", kNoMatch, "", 0},
+  };
+  for (const CallCase& c : cases) {
+    Game game;
+    check(game, c);
+  }
+}
+
+// An action with an empty name matches after any prefix that is followed by a
+// byte that is neither letter nor digit, unless an earlier entry matches.
+TEST(Chcall, EmptyActionName) {
+  const CallCase cases[] = {
+      {"undo;\n", "do;", kError, "Syntax Error on dropVerb verb call ", 0},
+      {"undo(x)\n", "do(", kVerified, "do(x)", 0},
+      {"doTake(a)\n", "doTake", kVerified, "doTake(a)", 0},
+      {"doTakeAll(a)\n", "doTakeAll", kNoMatch, "", 0},
+  };
+  for (const CallCase& c : cases) {
+    CapturedRun r({"ROOMS.T"});
+    r.run.linenum = 57;
+    r.act("Take", 'd', r.verb("takeVerb", 0));
+    r.act("", 'd', r.verb("dropVerb", 0));
+    check(r, c);
+  }
+}
+
+// After No match the look-ahead start depends on the name of the table's last
+// action, whatever the line holds.
+TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
+  const struct {
+    const char* last;
+    int lookahead;
+  } cases[] = {{"Drop", 1}, {"PutIntoThing", 0}};
+  for (const auto& c : cases) {
+    CapturedRun r({"ROOMS.T"});
+    r.run.linenum = 57;
+    const long take = r.verb("takeVerb", 0);
+    r.act("Take", 'd', take);
+    r.act(c.last, 'd', take);
+    check(r, {"undo(x); doTake(a)\n", "do(", kNoMatch, "", c.lookahead});
+  }
+}
+
+TEST(Chcall, EmptyActionTableMatchesNothing) {
+  CapturedRun r({"ROOMS.T"});
+  r.verb("takeVerb", 0);
+  const char* line = "doTake(a); doDrop(b)\n";
+  EXPECT_EQ(chcall(r.run, line, 2, 3, -1), 0);
+  r.flush();
+  EXPECT_EQ(r.console, "");
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(r.run.TOTcalls, 0);
+}
+
+// The file name fills a field of 12 and is never cut; the line number a field
+// of 5. The record shows the current line and file.
+TEST(Chcall, FieldWidths) {
+  const struct {
+    const char* file;
+    long linenum;
+    const char* verified;
+    const char* block;
+    const char* record;
+  } cases[] = {
+      {"ABCDEFGHIJ.T", 5, "Verified ABCDEFGHIJ.T, Line     5: doTake(a)\n",
+       "\n***   ERROR   ***  in ABCDEFGHIJ.T, Line     5:\ndoTake(a, b)\n\n",
+       "Too many arguments in takeVerb call [ Line 5, in ABCDEFGHIJ.T ]: \ndoTake(a, b)\n\n"},
+      {"VERYLONGNAME.T", 123456, "Verified VERYLONGNAME.T, Line 123456: doTake(a)\n",
+       "\n***   ERROR   ***  in VERYLONGNAME.T, Line 123456:\ndoTake(a, b)\n\n",
+       "Too many arguments in takeVerb call [ Line 123456, in VERYLONGNAME.T ]: \ndoTake(a, b)\n\n"},
+  };
+  for (const auto& c : cases) {
+    CapturedRun r({"ADV.T", c.file});
+    r.run.curfile = 1;
+    r.run.linenum = c.linenum;
+    r.act("Take", 'd', r.verb("takeVerb", 0));
+    EXPECT_EQ(chcall(r.run, "doTake(a)\n", 2, 3, 0), 0);
+    r.flush();
+    EXPECT_EQ(r.console, c.verified);
+
+    CapturedRun e({"ADV.T", c.file});
+    e.run.curfile = 1;
+    e.run.linenum = c.linenum;
+    e.act("Take", 'd', e.verb("takeVerb", 0));
+    chcall(e.run, "doTake(a, b)\n", 2, 3, 0);
+    e.flush();
+    EXPECT_EQ(e.console, c.block);
+    EXPECT_EQ(e.errors, c.record);
+  }
+}
+
+// A call text of any length is shown whole.
+TEST(Chcall, LongCallTextShownWhole) {
+  Game game;
+  const std::string call = "doTake(" + std::string(150, 'a') + ")";
+  check(game, {("x." + call + "\n").c_str(), "doTake", kVerified, call.c_str(), 0});
+}
+
+TEST(Prev, Table) {
+  const struct {
+    const char* line;
+    long pos;
+    int expected;
+  } cases[] = {
+      {"doTake;", 0, 0},
+      {"pass doTake;", 5, 1},
+      {"passdoTake;", 4, 1},
+      {"pass   doTake;", 7, 1},
+      {" pass doTake;", 6, 1},
+      {"x.pass doTake;", 7, 1},
+      {"_pass doTake;", 6, 1},
+      {"(pass doTake;", 6, 1},
+      {"\xe9pass doTake;", 6, 1},
+      {"bypass doTake;", 7, 0},
+      {"1pass doTake;", 6, 0},
+      {"pass\tdoTake;", 5, 0},
+      {"Pass doTake;", 5, 0},
+      {"pas doTake;", 4, 0},
+      {"ass doTake;", 4, 0},
+      {"pass; doTake;", 6, 0},
+      {"  doTake;", 2, 0},
+      {"p doTake;", 2, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(prev(c.line, c.pos, "pass"), c.expected) << c.line;
+}
+
+}  // namespace
+}  // namespace paldrune

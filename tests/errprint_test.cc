@@ -1,0 +1,90 @@
+// The layout of an error record for every kind, and its count.
+#include <gtest/gtest.h>
+
+#include "report/errors.h"
+#include "tests/capturedrun.h"
+
+namespace paldrune {
+namespace {
+
+TEST(Errprint, RecordLayout) {
+  const struct {
+    long kind;
+    long verb;  // 0 takeVerb, -1 the owner of definitions before any header
+    const char* text;
+    const char* record;
+  } cases[] = {
+      {2, 0, "verb = take\n", "Syntax Error on takeVerb verb definition [ Line 57, in ROOMS.T ]: \nverb = take\n\n"},
+      {3, 0, "action(a, 1b)\n",
+       "Illegal object name in takeVerb definition [ Line 57, in ROOMS.T ]: \naction(a, 1b)\n\n"},
+      {4, 0, "doTake;\n", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {5, 0, "doTake(a, 1)\n", "Illegal object name in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake(a, 1)\n\n"},
+      {11, 0, "doTake(a, b)\n", "Too many arguments in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake(a, b)\n\n"},
+      {12, 0, "doTake();\n", "Too few arguments in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake();\n\n"},
+      {21, 0, "ioTake(a)\n", "Io form used for takeVerb.doAction [ Line 57, in ROOMS.T ]: \nioTake(a)\n\n"},
+      // An unknown kind has no first part.
+      {7, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {0, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {-4, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      // A text without a final line feed leaves no empty line.
+      {4, 0, "doTake", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake\n"},
+      {2, -1, "verb = take\n", "Syntax Error on (none) verb definition [ Line 57, in ROOMS.T ]: \nverb = take\n\n"},
+      {12, 0, "printf(\"%s%d\");\n",
+       "Too few arguments in takeVerb call [ Line 57, in ROOMS.T ]: \nprintf(\"%s%d\");\n\n"},
+  };
+  for (const auto& c : cases) {
+    // The verb's header is in ADV.T; the record names the file being read.
+    CapturedRun r({"ADV.T", "ROOMS.T"});
+    r.verb("takeVerb", 0);
+    r.run.curfile = 1;
+    r.run.linenum = 57;
+    r.run.TOTerr = 3;
+    errprint(r.run, c.kind, c.verb, c.text);
+    r.flush();
+    EXPECT_EQ(r.errors, c.record) << c.kind << " " << c.text;
+    EXPECT_EQ(r.run.TOTerr, 4) << c.kind;
+    EXPECT_EQ(r.console, "") << c.kind;
+    EXPECT_EQ(r.list, "") << c.kind;
+  }
+}
+
+TEST(Errprint, RecordsFollowEachOther) {
+  CapturedRun r({"ROOMS.T"});
+  r.verb("takeVerb", 0);
+  r.run.linenum = 3;
+  errprint(r.run, 4, 0, "doTake;\n");
+  r.run.linenum = 4;
+  errprint(r.run, 12, 0, "doTake()");
+  errprint(r.run, 11, 0, "doTake(a, b)\n");
+  r.flush();
+  EXPECT_EQ(r.errors,
+            "Syntax Error on takeVerb verb call [ Line 3, in ROOMS.T ]: \ndoTake;\n\n"
+            "Too few arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake()\n"
+            "Too many arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake(a, b)\n\n");
+  EXPECT_EQ(r.run.TOTerr, 3);
+}
+
+// A fatal exit prints its line on the console, closes the files with their
+// pending output and unwinds with status 1.
+TEST(Errexit, PrintsClosesAndThrows) {
+  CapturedRun r({"ROOMS.T"});
+  r.run.fsum.put("listed\n");
+  r.run.ferr.put("recorded\n");
+  int status = 0;
+  try {
+    errexit(r.run, 20, "Fatal error.\n");
+  } catch (const FatalExit& fatal) {
+    status = fatal.status;
+  }
+  r.flush();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(r.console, "ERROR-EXIT, code = 20, Fatal error.\n\n");
+  EXPECT_EQ(r.list, "listed\n");
+  EXPECT_EQ(r.errors, "recorded\n");
+  EXPECT_FALSE(r.run.fsum.is_open());
+  EXPECT_FALSE(r.run.ferr.is_open());
+  EXPECT_TRUE(r.out.is_open());
+}
+
+}  // namespace
+}  // namespace paldrune

@@ -1,0 +1,103 @@
+// Reading DOS text a line piece at a time.
+#include "driver/linereader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace paldrune {
+namespace {
+
+// A temporary file holding `bytes`, positioned at its start.
+std::FILE* fileof(const std::string& bytes) {
+  std::FILE* f = std::tmpfile();
+  if (f == nullptr) return nullptr;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+// Every line piece that the reader delivers for `bytes`, as C strings.
+std::vector<std::string> pieces(const std::string& bytes) {
+  std::FILE* f = fileof(bytes);
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return {};
+  auto reader = std::make_unique<LineReader>(f);
+  std::vector<std::string> out;
+  char line[kLinePiece + 1];
+  while (reader->read(line)) out.push_back(line);
+  EXPECT_FALSE(reader->failed());
+  std::fclose(f);
+  return out;
+}
+
+std::string as(std::size_t n) { return std::string(n, 'a'); }
+
+TEST(LineReader, Pieces) {
+  using std::string_literals::operator""s;
+  const struct {
+    const char* title;
+    std::string bytes;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"lines", "a\nb\n\n", {"a\n", "b\n", "\n"}},
+      {"last line without line feed", "x\ny", {"x\n", "y"}},
+      {"CR LF", "a\r\nb\r\n", {"a\n", "b\n"}},
+      {"lone CR dropped", "a\rb\r\r\n\rc", {"ab\n", "c"}},
+      {"only CRs", "\r\r", {}},
+      {"Ctrl-Z ends the file", "ab\x1a" "cd\nef\n", {"ab"}},
+      {"Ctrl-Z at a line start", "a\n\x1a" "b\n", {"a\n"}},
+      {"Ctrl-Z first", "\x1a" "abc\n", {}},
+      {"197 and a line feed", as(197) + "\n", {as(197) + "\n"}},
+      {"198 and a line feed", as(198) + "\n", {as(198), "\n"}},
+      {"198 without line feed", as(198), {as(198)}},
+      {"400 in three pieces", as(400) + "\nz\n", {as(198), as(198), "aaaa\n", "z\n"}},
+      {"CRs are not counted", as(100) + "\r" + as(97) + "\r\n", {as(197) + "\n"}},
+      {"NUL ends the text, not the read", "ab\0cd\nef\n"s, {"ab", "ef\n"}},
+      {"NUL first", "\0x\ny"s, {"", "y"}},
+      {"NUL counts toward the piece", "\0"s + as(200) + "\n", {"", "aaa\n"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pieces(c.bytes), c.pieces) << c.title;
+}
+
+// Lines that cross the reader's own read-ahead blocks arrive whole.
+TEST(LineReader, LongFile) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = std::to_string(i) + std::string(static_cast<std::size_t>(i % 250), 'x');
+    bytes += text + "\r\n";
+    for (std::size_t at = 0;; at += kLinePiece) {
+      if (text.size() + 1 - at <= kLinePiece) {
+        expected.push_back(text.substr(at) + "\n");
+        break;
+      }
+      expected.push_back(text.substr(at, kLinePiece));
+    }
+  }
+  EXPECT_EQ(pieces(bytes), expected);
+}
+
+TEST(LineReader, EndLeavesTheBufferUnchanged) {
+  std::FILE* f = fileof("ab\n");
+  ASSERT_NE(f, nullptr);
+  auto reader = std::make_unique<LineReader>(f);
+  char line[kLinePiece + 1];
+  std::memset(line, 'z', sizeof line);
+  ASSERT_TRUE(reader->read(line));
+  char before[sizeof line];
+  std::memcpy(before, line, sizeof line);
+  EXPECT_FALSE(reader->read(line));
+  EXPECT_FALSE(reader->read(line));
+  EXPECT_EQ(std::memcmp(before, line, sizeof line), 0);
+  EXPECT_STREQ(line, "ab\n");
+  std::fclose(f);
+}
+
+}  // namespace
+}  // namespace paldrune

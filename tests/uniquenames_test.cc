@@ -1,0 +1,108 @@
+// The uniqueness check of verb names: which pairs are reported, in what order,
+// with what text, and how they are counted.
+#include "verify/uniquenames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/capturedrun.h"
+
+namespace paldrune {
+namespace {
+
+constexpr const char* kHeading = "\nBeginning verification of Verb Names for uniqueness:\n\n";
+
+struct Word {
+  const char* word;
+  long verb;
+};
+
+// One reported pair: the word and the verbs of the earlier and later entry.
+struct Pair {
+  const char* word;
+  const char* first;
+  const char* first_file;
+  const char* second;
+  const char* second_file;
+};
+
+std::string console_of(const std::vector<Pair>& pairs) {
+  std::string text = kHeading;
+  for (const Pair& p : pairs) {
+    text += std::string("\nERROR: Verb Name \"") + p.word + "\" not unique. [ " + p.first + " and " + p.second +
+            " ]\n";
+  }
+  return text;
+}
+
+std::string errors_of(const std::vector<Pair>& pairs) {
+  std::string text;
+  for (const Pair& p : pairs) {
+    text += std::string("Duplicate Verb Name: '") + p.word + "' used by both of the following:\nVerb = \"" +
+            p.first + "\", defined in file " + p.first_file + "\nVerb = \"" + p.second + "\", defined in file " +
+            p.second_file + "\n\n";
+  }
+  return text;
+}
+
+TEST(Uniquenames, Table) {
+  // Verb 0 has its header in ADV.T, verbs 1 and 2 in STD.T; -1 has none.
+  const struct {
+    const char* title;
+    std::vector<Word> words;
+    std::vector<Pair> pairs;
+  } cases[] = {
+      {"no names", {}, {}},
+      {"one name", {{"take", 0}}, {}},
+      {"distinct names",
+       {{"Take", 0}, {"take", 1}, {"pick up", 0}, {"pick  up", 1}, {"takes", 2}},
+       {}},
+      {"same verb twice", {{"take", 0}, {"take", 0}}, {{"take", "takeVerb", "ADV.T", "takeVerb", "ADV.T"}}},
+      {"three verbs",
+       {{"get", 0}, {"get", 1}, {"x", 1}, {"get", 2}},
+       {{"get", "takeVerb", "ADV.T", "getVerb", "STD.T"},
+        {"get", "takeVerb", "ADV.T", "grabVerb", "STD.T"},
+        {"get", "getVerb", "STD.T", "grabVerb", "STD.T"}}},
+      // By the earlier entry first: (0,2) (0,4) (1,5) (2,4).
+      {"ordered by i then j",
+       {{"take", 0}, {"get", 1}, {"take", 1}, {"drop", 2}, {"take", 2}, {"get", 2}},
+       {{"take", "takeVerb", "ADV.T", "getVerb", "STD.T"},
+        {"take", "takeVerb", "ADV.T", "grabVerb", "STD.T"},
+        {"get", "getVerb", "STD.T", "grabVerb", "STD.T"},
+        {"take", "getVerb", "STD.T", "grabVerb", "STD.T"}}},
+      {"empty names", {{"", 0}, {"", 1}}, {{"", "takeVerb", "ADV.T", "getVerb", "STD.T"}}},
+      {"before the first header",
+       {{"look", -1}, {"look", 0}},
+       {{"look", "(none)", "(none)", "takeVerb", "ADV.T"}}},
+      {"percent signs", {{"100%s", 0}, {"100%s", 1}}, {{"100%s", "takeVerb", "ADV.T", "getVerb", "STD.T"}}},
+  };
+  for (const auto& c : cases) {
+    CapturedRun r({"ADV.T", "STD.T", "ROOMS.T"});
+    r.run.curfile = 2;
+    r.verb("takeVerb", 0);
+    r.verb("getVerb", 1);
+    r.verb("grabVerb", 1);
+    for (const Word& w : c.words) r.word(w.word, w.verb);
+    r.run.TOTerr = 5;
+    uniquenames(r.run, r.run.lastword);
+    r.flush();
+    EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
+    EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
+    EXPECT_EQ(r.run.TOTerr, 5 + static_cast<long>(c.pairs.size())) << c.title;
+    EXPECT_EQ(r.list, "") << c.title;
+  }
+}
+
+// A word used k times gives k(k - 1)/2 reports.
+TEST(Uniquenames, CountsEveryPair) {
+  CapturedRun r({"ADV.T"});
+  r.verb("takeVerb", 0);
+  for (int k = 0; k < 6; ++k) r.word("take", 0);
+  uniquenames(r.run, r.run.lastword);
+  EXPECT_EQ(r.run.TOTerr, 15);
+}
+
+}  // namespace
+}  // namespace paldrune
