@@ -12,7 +12,10 @@ constexpr std::size_t kLinePiece = 198;
 
 class LineReader {
  public:
-  explicit LineReader(std::FILE* input) : input_(input) {}
+  // Reads `input` from its start up to the size it has now: bytes that are
+  // added while it is read (as to an output file of this run that an include
+  // names) are not read, so every read of a file comes to an end.
+  explicit LineReader(std::FILE* input);
 
   // Reads the next line into `line`, which holds kLinePiece + 1 bytes: the
   // bytes up to and including the next line feed, at most kLinePiece of them,
@@ -33,6 +36,8 @@ class LineReader {
   std::size_t next_ = 0;
   std::size_t size_ = 0;
   bool ended_ = false;
+  bool plain_ = false;  // the buffer holds no carriage return and no Ctrl-Z
+  long left_ = -1;  // bytes still to read; -1 when the size is unknown
   bool failed_ = false;
 };
 

@@ -17,6 +17,47 @@ struct TextState {
   bool incomment = false;
 };
 
+// The bytes at which the character loop has something to do in one state; at
+// every other byte it only moves on, so it passes over runs of them at once.
+// The terminator is in every table.
+struct Stops {
+  bool at[256];
+};
+
+constexpr Stops stopsat(const char* bytes) {
+  Stops s{};
+  s.at[0] = true;
+  for (const char* p = bytes; *p != '\0'; ++p) s.at[static_cast<unsigned char>(*p)] = true;
+  return s;
+}
+
+constexpr Stops stopsbutblank() {
+  Stops s{};
+  for (bool& b : s.at) b = true;
+  s.at[static_cast<unsigned char>(' ')] = false;
+  return s;
+}
+
+// In a comment only "*/" and a backslash-quote pair count; in a string only
+// a double quote and the pair. In code a backslash, a slash or a double quote
+// may change the state; besides, the definition pass looks at every byte
+// that is not a blank while keyscan is 1 and at colons after that, and the
+// verification pass looks at the first bytes of the call prefixes while
+// keyscan is 1.
+constexpr Stops kInComment = stopsat("\\*");
+constexpr Stops kInString = stopsat("\\\"");
+constexpr Stops kKeywords = stopsbutblank();
+constexpr Stops kColons = stopsat("\\/\":");
+constexpr Stops kPrefixes = stopsat("\\/\"vdi");
+constexpr Stops kCode = stopsat("\\/\"");
+
+const Stops& stopsfor(int phase, const TextState& state, bool keyscan) {
+  if (state.incomment) return kInComment;
+  if (state.instring) return kInString;
+  if (phase == 0) return keyscan ? kKeywords : kColons;
+  return keyscan ? kPrefixes : kCode;
+}
+
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
   say(*run.console, "\nInclude file definition not interpreted.\n");
   errexit(run, 1, line);
@@ -85,7 +126,9 @@ bool definition(Run& run, char* line, long j, bool& keyscan) {
     headertest(run, line, j);
     return false;
   }
-  if (keyscan) {
+  // Every keyword begins with 'v', 'a', 'd' or 'i': most lines are settled
+  // by their first byte.
+  if (keyscan && (*at == 'v' || *at == 'a' || *at == 'd' || *at == 'i')) {
     if (std::strncmp(at, "verb ", 5) == 0 || std::strncmp(at, "verb=", 5) == 0) {
       run.lastword = verbsyn(run, run.lastword, run.lastverb, at);
     } else if (std::strncmp(at, "action", 6) == 0) {
@@ -107,9 +150,10 @@ void calls(Run& run, const char* line, long j, bool& keyscan) {
   const char* at = line + j;
   int form = 0;
   long length = 0;
-  if (std::strncmp(at, "verDo", 5) == 0) {
+  // Byte comparisons, not strncmp: this runs for every byte while keyscan is 1.
+  if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'D' && at[4] == 'o') {
     form = 1, length = 5;
-  } else if (std::strncmp(at, "verIo", 5) == 0) {
+  } else if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'I' && at[4] == 'o') {
     form = 2, length = 5;
   } else if (at[0] == 'd' && at[1] == 'o') {
     form = 3, length = 2;
@@ -132,7 +176,11 @@ void scanline(Run& run, char* line, TextState& state) {
     directive(run, line);
     return;
   }
-  for (long j = 0; line[j] != '\0';) {
+  for (long j = 0;;) {
+    // Past the line's last prefix text no call can begin, whatever keyscan says.
+    const Stops& stops = stopsfor(run.phase, state, keyscan && (run.phase == 0 || run.prefixes.any_from(j)));
+    while (!stops.at[static_cast<unsigned char>(line[j])]) ++j;
+    if (line[j] == '\0') break;
     const char c = line[j];
     const char n = line[j + 1];
     if (c == '\\' && n == '"') {

@@ -19,6 +19,18 @@ void pad(Channel& out, std::size_t width, std::size_t length) {
   }
 }
 
+// `n` in decimal, as "%lld" writes it, built at the end of `digits`.
+std::string_view decimal(long long n, char (&digits)[24]) {
+  unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (n < 0) *--p = '-';
+  return std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
 }  // namespace
 
 Channel::~Channel() { close(); }
@@ -112,8 +124,7 @@ void say(Channel& out, const char* format, std::initializer_list<Arg> args) {
     std::string_view value;
     if (arg != args.end()) {
       if (arg->is_number) {
-        const int n = std::snprintf(digits, sizeof digits, "%lld", arg->number);
-        value = std::string_view(digits, static_cast<std::size_t>(n));
+        value = decimal(arg->number, digits);
       } else {
         value = arg->text;
       }

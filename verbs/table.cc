@@ -1,63 +1,117 @@
 #include "verbs/table.h"
 
+#include <algorithm>
+
 #include "report/chars.h"
 
 namespace paldrune {
 
 namespace {
 
-std::uint64_t edge_key(long node, unsigned char byte) {
-  return (static_cast<std::uint64_t>(node) << 8) | byte;
+// FNV-1a, with the high half folded into the low bits that pick the slot.
+std::uint32_t namehash(std::string_view name) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 }  // namespace
 
-ActionIndex::ActionIndex() : nodes_(1) {}
+std::size_t NameIds::slot_of(std::string_view name, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.id == kEmpty) return i;
+    if (slot.hash != hash) continue;
+    const std::size_t start = starts_[slot.id];
+    if (starts_[slot.id + 1] - start == name.size() && pool_.compare(start, name.size(), name) == 0) return i;
+  }
+}
 
-long ActionIndex::child(long node, unsigned char byte) const {
-  const auto it = edges_.find(edge_key(node, byte));
-  return it == edges_.end() ? -1 : it->second;
+long NameIds::find(std::string_view name) const {
+  const std::uint32_t id = slots_[slot_of(name, namehash(name))].id;
+  return id == kEmpty ? -1 : static_cast<long>(id);
+}
+
+long NameIds::insert(std::string_view name, bool& fresh) {
+  const std::uint32_t hash = namehash(name);
+  Slot& slot = slots_[slot_of(name, hash)];
+  fresh = slot.id == kEmpty;
+  if (!fresh) return static_cast<long>(slot.id);
+  const std::uint32_t id = static_cast<std::uint32_t>(starts_.size() - 1);
+  slot = Slot{hash, id};
+  pool_.append(name);
+  starts_.push_back(pool_.size());
+  if (2 * starts_.size() > slots_.size()) grow();
+  return static_cast<long>(id);
+}
+
+void NameIds::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.id == kEmpty) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].id != kEmpty) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+long ActionIndex::first_named(std::string_view name) const {
+  const long id = names_.find(name);
+  return id < 0 ? -1 : firsts_[static_cast<std::size_t>(id)];
 }
 
 const std::vector<long>& ActionIndex::add(std::string_view name, long index) {
-  long node = 0;
-  for (const char c : name) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    long next = child(node, byte);
-    if (next < 0) {
-      next = static_cast<long>(nodes_.size());
-      nodes_.emplace_back();
-      edges_.emplace(edge_key(node, byte), next);
+  bool fresh = false;
+  const long id = names_.insert(name, fresh);
+  if (fresh) {
+    entries_.emplace_back();
+    firsts_.push_back(index);
+    bool odd = false;
+    for (const char c : name) odd = odd || !is_alnum(c);
+    if (odd) {
+      odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
+    } else {
+      if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
+      lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
     }
-    node = next;
   }
-  auto& entries = nodes_[static_cast<std::size_t>(node)].entries;
+  auto& entries = entries_[static_cast<std::size_t>(id)];
   entries.push_back(index);
   return entries;
 }
 
 long ActionIndex::match(const char* text) const {
+  std::size_t run = 0;
+  while (is_alnum(text[run])) ++run;
   long best = -1;
-  long node = 0;
-  for (std::size_t k = 0;; ++k) {
-    const auto& entries = nodes_[static_cast<std::size_t>(node)].entries;
-    if (!entries.empty() && !is_alnum(text[k]) && (best < 0 || entries.front() < best)) {
-      best = entries.front();
-    }
-    if (text[k] == '\0') break;
-    node = child(node, static_cast<unsigned char>(text[k]));
-    if (node < 0) break;
+  if (((lengths_ >> std::min<std::size_t>(run, 63)) & 1) != 0 && (run == 0 || leads_[static_cast<unsigned char>(text[0])])) {
+    best = first_named(std::string_view(text, run));
+  }
+  std::size_t known = run;  // text[0, known) holds no terminator
+  for (const std::size_t length : odd_lengths_) {
+    while (known < length && text[known] != '\0') ++known;
+    if (known < length) break;  // the text is shorter than this name and every later one
+    if (is_alnum(text[length])) continue;
+    const long found = first_named(std::string_view(text, length));
+    if (found >= 0 && (best < 0 || found < best)) best = found;
   }
   return best;
 }
 
 void WordGroups::add(const std::string& word, long index) {
-  const auto [it, fresh] = group_of_word_.try_emplace(word, static_cast<long>(groups_.size()));
+  bool fresh = false;
+  const long id = words_.insert(word, fresh);
   if (fresh) groups_.emplace_back();
-  auto& group = groups_[static_cast<std::size_t>(it->second)];
+  auto& group = groups_[static_cast<std::size_t>(id)];
   group_.resize(static_cast<std::size_t>(index) + 1, -1);
   position_.resize(static_cast<std::size_t>(index) + 1, -1);
-  group_[static_cast<std::size_t>(index)] = it->second;
+  group_[static_cast<std::size_t>(index)] = id;
   position_[static_cast<std::size_t>(index)] = static_cast<long>(group.size());
   group.push_back(index);
 }

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace paldrune {
@@ -35,16 +34,43 @@ struct ActionEntry {
   long verb;         // index in vname of its verb; -1 before the first header
 };
 
+// Numbers the distinct names of a table, 0, 1, 2 and on in the order first
+// seen, through an open-addressing hash table whose slots are 8 bytes and
+// whose names are packed in one pool: a look-up reads one slot and one name.
+class NameIds {
+ public:
+  // The number of `name`; -1 when it has none.
+  long find(std::string_view name) const;
+  // The number of `name`, giving it the next one when it has none, in which
+  // case `fresh` is set.
+  long insert(std::string_view name, bool& fresh);
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t id = kEmpty;
+  };
+  // The slot that holds `name`, or the empty slot where it would go.
+  std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
+  // Doubles the slots, keeping them at most half full.
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::string pool_;                                 // every name, one after the other
+  std::vector<std::size_t> starts_ = {0};            // id -> start of its name in pool_; one more at the end
+};
+
 // Finds the verb action that a call names, without walking the action table:
-// a trie of the action names, each node knowing the entries whose whole name
-// ends there.
+// the entries grouped by name. A name of letters and digits alone can only
+// match the whole run of letters and digits that starts the text, so a call
+// costs one look-up, and none when no such name has the run's first byte and
+// length; the rare names that hold any other byte are tried by their lengths.
 class ActionIndex {
  public:
-  ActionIndex();
-
   // Records that entry `index` is named `name`. Entries must be added in
   // rising index order. Returns every entry with that name, in index order:
-  // the earlier ones, then `index` itself.
+  // the earlier ones, then `index` itself; valid until the next add.
   const std::vector<long>& add(std::string_view name, long index);
 
   // Lowest index among the entries whose whole name stands at the start of the
@@ -53,13 +79,15 @@ class ActionIndex {
   long match(const char* text) const;
 
  private:
-  struct Node {
-    std::vector<long> entries;  // entries named by the path to this node
-  };
-  long child(long node, unsigned char byte) const;
+  // Lowest entry named exactly `name`; -1 when there is none.
+  long first_named(std::string_view name) const;
 
-  std::vector<Node> nodes_;
-  std::unordered_map<std::uint64_t, long> edges_;  // (node, byte) -> node
+  NameIds names_;
+  std::vector<std::vector<long>> entries_;  // name number -> its entries, in index order
+  std::vector<long> firsts_;                // name number -> its first entry, read by every match
+  bool leads_[256] = {};                    // first bytes of the names of letters and digits
+  std::uint64_t lengths_ = 0;               // bit n: such a name has n bytes (bit 63: 63 or more)
+  std::vector<std::size_t> odd_lengths_;    // rising lengths of the names with a byte not a letter or digit
 };
 
 // Equal verb names in groups, so that every pair of equal names can be listed
@@ -74,7 +102,7 @@ class WordGroups {
   std::vector<long>::const_iterator later_end(long index) const;
 
  private:
-  std::unordered_map<std::string, long> group_of_word_;
+  NameIds words_;                         // word -> its group
   std::vector<std::vector<long>> groups_;
   std::vector<long> group_;     // entry -> its group
   std::vector<long> position_;  // entry -> its place in the group

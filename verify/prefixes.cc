@@ -5,23 +5,30 @@
 namespace paldrune {
 
 bool prefix_at(const char* p) {
-  return (p[0] == 'd' && p[1] == 'o') || (p[0] == 'i' && p[1] == 'o') ||
-         std::strncmp(p, "verDo", 5) == 0 || std::strncmp(p, "verIo", 5) == 0;
+  // Byte comparisons, each stopping at the first that fails: this runs for
+  // every byte of every line of the verification pass.
+  if ((p[0] == 'd' || p[0] == 'i') && p[1] == 'o') return true;
+  return p[0] == 'v' && p[1] == 'e' && p[2] == 'r' && (p[3] == 'D' || p[3] == 'I') && p[4] == 'o';
 }
 
 void PrefixIndex::index(const char* line) {
   line_ = line;
-  const long length = static_cast<long>(std::strlen(line));
-  next_.resize(static_cast<std::size_t>(length) + 1);
-  next_[static_cast<std::size_t>(length)] = length;
-  for (long p = length - 1; p >= 0; --p) {
-    next_[static_cast<std::size_t>(p)] = prefix_at(line + p) ? p : next_[static_cast<std::size_t>(p) + 1];
+  // Every prefix text ends in 'o', and the last one to begin is the one that
+  // ends at the last 'o' ending any: two prefix texts cannot overlap so that
+  // the later-ending one begins first.
+  for (long p = static_cast<long>(std::strlen(line)) - 1; p >= 1; --p) {
+    if (line[p] != 'o') continue;
+    const char before = line[p - 1];
+    if (before == 'd' || before == 'i') {
+      last_ = p - 1;
+      return;
+    }
+    if ((before == 'D' || before == 'I') && p >= 4 && line[p - 2] == 'r' && line[p - 3] == 'e' && line[p - 4] == 'v') {
+      last_ = p - 4;
+      return;
+    }
   }
-}
-
-bool PrefixIndex::any_from(long start) const {
-  const long length = static_cast<long>(next_.size()) - 1;
-  return start < length && next_[static_cast<std::size_t>(start)] < length;
+  last_ = -1;
 }
 
 }  // namespace paldrune
