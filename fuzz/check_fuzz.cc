@@ -1,0 +1,361 @@
+// libFuzzer target: one whole check of a game, in-process, per input.
+//
+// The input is a small disk: a main file and up to two more files, which the
+// main file may include by the names given here.
+//
+//   <bytes of game.t>
+//   \n@@@ NAME\n<bytes of the file NAME>
+//   \n@@@ NAME\n<bytes of the file NAME>
+//
+// The main file is always written as "game.t" and checked with the argument
+// "game.t". A NAME may hold subfolders ("lib/std.t"); a NAME that ends in '/'
+// makes an empty folder instead of a file. A NAME that is empty, absolute,
+// holds a NUL, an empty, "." or ".." component, or is too long, becomes
+// "inc1.t" or "inc2.t". A third "@@@" line is ordinary text of the last file.
+//
+// The files are written afresh for every input in a private scratch folder,
+// the working directory of the whole fuzzing process. Every run must end with
+// a known exit status, consistent console text, DOS line ends in both output
+// files, and no file left open.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/linereader.h"
+#include "report/channel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMarker = "\n@@@ ";
+constexpr std::size_t kMaxIncludes = 2;
+constexpr std::size_t kMaxComponent = 64;
+constexpr std::size_t kMaxComponents = 3;
+constexpr std::size_t kMaxQuotes = 200;        // quotes in the whole input
+constexpr std::size_t kMaxEntryQuotes = 3000;  // file-table entries times quotes
+
+// The file descriptors open in this process, but for the one that lists them.
+std::vector<int> open_fds() {
+  std::vector<int> fds;
+  DIR* dir = opendir("/proc/self/fd");
+  if (dir == nullptr) return fds;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const int fd = std::atoi(entry->d_name);
+    if (fd != dirfd(dir)) fds.push_back(fd);
+  }
+  closedir(dir);
+  std::sort(fds.begin(), fds.end());
+  return fds;
+}
+
+std::string scratch_dir;
+
+// Removes the scratch folder when the fuzzer ends normally; after a crash it
+// stays, holding the files of the failing input.
+void remove_scratch() {
+  std::error_code error;
+  fs::remove_all(scratch_dir, error);
+}
+
+// Makes and enters the scratch folder; once per process.
+void enter_scratch() {
+  if (!scratch_dir.empty()) return;
+  scratch_dir = (fs::temp_directory_path() / "paldrune-fuzz-XXXXXX").string();
+  if (mkdtemp(scratch_dir.data()) == nullptr || chdir(scratch_dir.c_str()) != 0) {
+    std::perror("paldrune fuzz: scratch folder");
+    std::abort();
+  }
+  std::atexit(remove_scratch);
+}
+
+// Empties the working directory.
+void clear_scratch() {
+  std::error_code error;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(it->path());
+  }
+  for (const fs::path& entry : entries) fs::remove_all(entry, error);
+}
+
+// True when `name` is a relative path of a few short, proper components.
+bool usable_name(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  if (name.back() == '/') name.remove_suffix(1);
+  std::size_t components = 0;
+  for (std::size_t start = 0; start <= name.size();) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == ".." || part.size() > kMaxComponent ||
+        part.find('\0') != std::string_view::npos || ++components > kMaxComponents) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+struct DiskFile {
+  std::string name;
+  std::string_view bytes;
+};
+
+// Splits the input into the main file and the named files.
+std::vector<DiskFile> split(std::string_view input) {
+  std::vector<DiskFile> files;
+  std::size_t at = input.find(kMarker);
+  files.push_back({"game.t", input.substr(0, at)});
+  while (at != std::string_view::npos && files.size() <= kMaxIncludes) {
+    const std::size_t name_start = at + kMarker.size();
+    std::size_t name_end = input.find('\n', name_start);
+    if (name_end == std::string_view::npos) name_end = input.size();
+    const std::string_view name = input.substr(name_start, name_end - name_start);
+    const std::size_t body = name_end < input.size() ? name_end + 1 : name_end;
+    at = files.size() < kMaxIncludes ? input.find(kMarker, body) : std::string_view::npos;
+    const std::string fallback = "inc" + std::to_string(files.size()) + ".t";
+    files.push_back({usable_name(name) ? std::string(name) : fallback, input.substr(body, at - body)});
+  }
+  return files;
+}
+
+// Writes the files; a file whose folder cannot be made is left out.
+void write_disk(const std::vector<DiskFile>& files) {
+  for (const DiskFile& file : files) {
+    std::error_code error;
+    const fs::path path(file.name);
+    if (file.name.back() == '/') {
+      fs::create_directories(path, error);
+      continue;
+    }
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+  }
+}
+
+// The source text as the checker's directive test sees it: carriage returns
+// dropped, letters in lower case.
+std::string folded(std::string_view input) {
+  std::string text;
+  for (const char c : input) {
+    if (c != '\r') text += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return text;
+}
+
+std::size_t count(std::string_view text, std::string_view word) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// True when a source could name a file outside the scratch folder: a path
+// separator where an include name begins (after "include" and any blanks, '<'
+// and double quotes), or a ".." component. Such a name could reach an endless
+// or blocking device file, which would hang any reader and says nothing about
+// the checker.
+bool may_leave_scratch(std::string_view text) {
+  const auto separator = [](char c) { return c == '/' || c == '\\'; };
+  for (std::size_t at = text.find("include"); at != std::string_view::npos; at = text.find("include", at + 1)) {
+    std::size_t name = at + 7;
+    while (name < text.size() && (text[name] == ' ' || text[name] == '<' || text[name] == '"')) ++name;
+    if (name < text.size() && separator(text[name])) return true;
+  }
+  for (std::size_t at = text.find(".."); at != std::string_view::npos; at = text.find("..", at + 1)) {
+    if (at + 2 < text.size() && separator(text[at + 2])) return true;
+  }
+  return false;
+}
+
+// The most file-table entries that `directives` include texts can make. An
+// entry is reached through a chain of directives from entry 0 whose names are
+// all different (a repeated name is a loop), so it stands for a sequence of
+// different directive texts; never more than the checker's cap of 1000.
+std::size_t entry_bound(std::size_t directives) {
+  std::size_t entries = 1;
+  std::size_t chains = 1;
+  for (std::size_t d = 1; d <= directives && entries < 1000; ++d) {
+    chains *= directives - d + 1;
+    entries += chains;
+  }
+  return std::min<std::size_t>(entries, 1000);
+}
+
+// True when a run could write more than a few megabytes. The checker reports
+// every pair of equal verb names and every earlier verb that shares an action
+// name, so output grows with the square of the quoted words, and a file that
+// is read for many entries multiplies its words; the whole cost is correct
+// behaviour, so such inputs only slow the search down.
+bool may_be_huge(std::string_view text) {
+  const std::size_t quotes = count(text, "'");
+  return quotes > kMaxQuotes || entry_bound(count(text, "include")) * quotes > kMaxEntryQuotes;
+}
+
+std::string slurp(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "paldrune fuzz: %s\n", what);
+  std::abort();
+}
+
+bool ends_with(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Every line feed of a DOS text file follows a carriage return, and no
+// carriage return stands alone: input carriage returns never reach output.
+bool dos_text(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+  }
+  return true;
+}
+
+// The outcome of one run must be one the checker can give.
+void check_outcome(int status, const std::string& console) {
+  if (console.find('\r') != std::string::npos) fail("carriage return on the console");
+  if (status == 0 || status == 2) {
+    if (!ends_with(console, status == 0 ? "   Total Errors found  = 0.\n\n" : ".\n\n") ||
+        (status == 2 && ends_with(console, "   Total Errors found  = 0.\n\n")) ||
+        console.find("\nVerifications complete. Closing all files.\n\n") == std::string::npos) {
+      fail("normal end without its statistics");
+    }
+  } else if (status == 1) {
+    if (console.find("ERROR-EXIT, code = ") == std::string::npos &&
+        console.find("Couldn't open ") == std::string::npos &&
+        console.find("Couldn't write to ") == std::string::npos) {
+      fail("exit status 1 without a reason on the console");
+    }
+  } else {
+    fail("unknown exit status");
+  }
+  for (const char* file : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
+    std::error_code error;
+    if (fs::is_regular_file(file, error) && !dos_text(slurp(file))) fail("output file is not DOS text");
+  }
+}
+
+// The folder the fuzzer was started in, before entering the scratch folder.
+std::string start_dir;
+// The rewritten arguments; a deque keeps each text in place as it grows.
+std::deque<std::string> kept_args;
+
+// Keeps `text` for the life of the process and returns its bytes.
+char* keep(std::string text) { return kept_args.emplace_back(std::move(text)).data(); }
+
+// `path` made absolute against the start folder.
+std::string absolute(const char* path) {
+  if (path[0] == '/' || path[0] == '\0') return path;
+  return start_dir + "/" + path;
+}
+
+// True for a fuzzer flag whose value is a path.
+bool names_path(std::string_view flag) {
+  for (const std::string_view word : {"path", "prefix", "dict", "dir", "file"}) {
+    if (flag.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// The line pieces of `bytes` as DOS text, one byte at a time: carriage
+// returns dropped, a Ctrl-Z ends the text, a piece ends after its line feed
+// or at kLinePiece bytes; each piece's text ends at its first NUL.
+std::vector<std::string> reference_pieces(std::string_view bytes) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char c : bytes) {
+    if (c == '\r') continue;
+    if (c == '\x1a') break;
+    piece += c;
+    if (c == '\n' || piece.size() == paldrune::kLinePiece) {
+      pieces.push_back(piece.substr(0, piece.find('\0')));
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece.substr(0, piece.find('\0')));
+  return pieces;
+}
+
+// The checker's line reader must deliver the same pieces for the main file
+// as it stands on the disk (a later part may have written it again).
+void check_reader() {
+  const std::string bytes = slurp("game.t");
+  std::FILE* file = std::fopen("game.t", "rb");
+  if (file == nullptr) fail("cannot read game.t back");
+  std::vector<std::string> pieces;
+  {
+    paldrune::LineReader reader(file);
+    char line[paldrune::kLinePiece + 1];
+    while (reader.read(line)) pieces.emplace_back(line);
+  }
+  std::fclose(file);
+  if (pieces != reference_pieces(bytes)) fail("line reader pieces differ from DOS text reading");
+}
+
+}  // namespace
+
+// The runs work in a scratch folder, so the fuzzer's own paths (corpus
+// folders, -dict=, -artifact_prefix= and the like) are made absolute first,
+// and crash inputs go to the start folder unless told otherwise.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  start_dir = fs::current_path().string();
+  static std::vector<char*> args;
+  bool prefix = false;
+  for (int i = 0; i < *argc; ++i) {
+    char* arg = (*argv)[i];
+    const std::string_view text(arg);
+    const std::size_t equals = text.find('=');
+    if (i > 0 && arg[0] != '-') {
+      arg = keep(absolute(arg));
+    } else if (i > 0 && equals != std::string_view::npos && names_path(text.substr(0, equals))) {
+      arg = keep(std::string(text.substr(0, equals + 1)) + absolute(arg + equals + 1));
+    }
+    if (text.rfind("-artifact_prefix=", 0) == 0) prefix = true;
+    args.push_back(arg);
+  }
+  if (!prefix) args.push_back(keep("-artifact_prefix=" + start_dir + "/"));
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string text = folded(input);
+  if (may_leave_scratch(text) || may_be_huge(text)) return -1;
+  enter_scratch();
+  clear_scratch();
+  write_disk(split(input));
+  check_reader();
+
+  std::string console_text;
+  paldrune::Channel console;
+  console.capture(&console_text);
+  const std::vector<int> fds_before = open_fds();
+  const int status = paldrune::checkgame({"game.t"}, console);
+  if (open_fds() != fds_before) fail("the run left a file open");
+  check_outcome(status, console_text);
+  return 0;
+}

@@ -1,0 +1,4 @@
+roomVerb: deepverb
+  verb = 'room'
+  action(a, b) = {}
+#include "lib"

@@ -1,0 +1,2 @@
+lastVerb: deepverb
+  verb = 'last' 'unclosed

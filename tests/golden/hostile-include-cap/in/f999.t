@@ -1,0 +1,2 @@
+lastVerb: deepverb
+#include "f1000.t"

@@ -1,0 +1,2 @@
+gameVerb: deepverb
+#include "f001.t"

@@ -1,0 +1,3 @@
+bVerb: deepverb
+#include "c.t"
+#include "a.t"

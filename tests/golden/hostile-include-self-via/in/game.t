@@ -1,0 +1,3 @@
+#include "a.t"
+#include "c.t"
+#include "c.t"

@@ -1,0 +1,3 @@
+aVerb: deepverb
+  verb = 'alpha'
+#include <A.t>

@@ -1,0 +1,2 @@
+firstVerb: deepverb
+#include "a.t"

@@ -1,0 +1,2 @@
+bVerb: deepverb
+v.doTake(e);
