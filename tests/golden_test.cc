@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "slurp.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,13 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;

@@ -5,6 +5,8 @@
 // gives.
 #include <gtest/gtest.h>
 
+#include "slurp.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,13 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The text with every CR LF turned into a line feed: the files are DOS text,
 // the README is not.
