@@ -1,6 +1,11 @@
 #include "driver/scanner.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "report/chars.h"
 #include "report/errors.h"
@@ -17,45 +22,156 @@ struct TextState {
   bool incomment = false;
 };
 
-// The bytes at which the character loop has something to do in one state; at
-// every other byte it only moves on, so it passes over runs of them at once.
-// The terminator is in every table.
-struct Stops {
-  bool at[256];
+// One bit per byte of a line piece: bit j of word j / 64 stands for byte j.
+// A piece and its terminator take at most 199 bits.
+struct Bits {
+  std::uint64_t w[4];
 };
 
-constexpr Stops stopsat(const char* bytes) {
-  Stops s{};
-  s.at[0] = true;
-  for (const char* p = bytes; *p != '\0'; ++p) s.at[static_cast<unsigned char>(*p)] = true;
-  return s;
+constexpr Bits kNoBits = {};
+
+#ifdef __SSE2__
+// The 16 byte-compare results of `match` as bits `shift` to `shift` + 15.
+inline std::uint64_t chunkbits(__m128i match, unsigned shift) {
+  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(match))) << shift;
+}
+#endif
+
+inline void setbit(Bits& b, std::size_t j) { b.w[j >> 6] |= std::uint64_t{1} << (j & 63); }
+
+// The first byte at or after `j` whose bit is set in `a` or in `b`. The
+// caller knows that there is one within the piece: the terminator's.
+inline long firstof(const Bits& a, const Bits& b, long j) {
+  std::size_t w = static_cast<std::size_t>(j) >> 6;
+  std::uint64_t bits = (a.w[w] | b.w[w]) & (~std::uint64_t{0} << (j & 63));
+  while (bits == 0) {
+    ++w;
+    bits = a.w[w] | b.w[w];
+  }
+  return static_cast<long>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
-constexpr Stops stopsbutblank() {
-  Stops s{};
-  for (bool& b : s.at) b = true;
-  s.at[static_cast<unsigned char>(' ')] = false;
-  return s;
+// The first byte at or after `j` whose bit is not set in `a`.
+inline long firstnotin(const Bits& a, long j) {
+  std::size_t w = static_cast<std::size_t>(j) >> 6;
+  std::uint64_t bits = ~a.w[w] & (~std::uint64_t{0} << (j & 63));
+  while (bits == 0) bits = ~a.w[++w];
+  return static_cast<long>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
-// In a comment only "*/" and a backslash-quote pair count; in a string only
-// a double quote and the pair. In code a backslash, a slash or a double quote
-// may change the state; besides, the definition pass looks at every byte
-// that is not a blank while keyscan is 1 and at colons after that, and the
-// verification pass looks at the first bytes of the call prefixes while
-// keyscan is 1.
-constexpr Stops kInComment = stopsat("\\*");
-constexpr Stops kInString = stopsat("\\\"");
-constexpr Stops kKeywords = stopsbutblank();
-constexpr Stops kColons = stopsat("\\/\":");
-constexpr Stops kPrefixes = stopsat("\\/\"vdi");
-constexpr Stops kCode = stopsat("\\/\"");
+// What the character loop needs to know of the bytes of one line, found in
+// one sweep over the line before the loop runs: the loop then goes straight
+// from one byte that matters to the next. Bits past the line's first NUL are
+// not defined, except that `prefixes` has none there; the loop never goes
+// past that NUL.
+struct LineMap {
+  // '\\', '/', '"', '*' and NUL: every byte at which a string or a comment
+  // may open or close, and the end of the text. A few of them matter only in
+  // some states ('*' only in a comment); the loop passes over the others.
+  Bits stops;
+  Bits colons;  // ':', in the definition pass
+  Bits blanks;  // ' ', in the definition pass
+  // Verification pass: where "do", "io", "verDo" and "verIo" begin, before
+  // the end of the text.
+  Bits prefixes;
+  long last;  // the last of those starts; -1 when there is none
+};
 
-const Stops& stopsfor(int phase, const TextState& state, bool keyscan) {
-  if (state.incomment) return kInComment;
-  if (state.instring) return kInString;
-  if (phase == 0) return keyscan ? kKeywords : kColons;
-  return keyscan ? kPrefixes : kCode;
+// Keeps the bits of `b` for the bytes before `end` alone.
+void cutat(Bits& b, std::size_t end) {
+  for (std::size_t w = 0; w < 4; ++w) {
+    if (end <= 64 * w) {
+      b.w[w] = 0;
+    } else if (end < 64 * (w + 1)) {
+      b.w[w] &= (std::uint64_t{1} << (end - 64 * w)) - 1;
+    }
+  }
+}
+
+// Fills `map` for the piece `line` of `length` bytes, terminator at
+// line[length]; `calls` selects the verification pass's prefixes over the
+// definition pass's colons and blanks. The SSE2 sweep reads the 16-byte
+// chunks that cover the bytes 0 to length, up to 15 bytes past the
+// terminator (LineReader leaves room for them); the portable one reads the
+// bytes 0 to length alone. Both give the same bits up to the first NUL.
+template <bool calls>
+void mapline(const char* line, std::size_t length, LineMap& map) {
+  Bits nuls, lower, upper, os;
+  map.prefixes = kNoBits;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i star = _mm_set1_epi8('*');
+  // Four chunks to a word; each word is stored once, so that nothing has to
+  // be cleared first.
+  for (std::size_t w = 0; w < 4; ++w) {
+    std::uint64_t stops = 0, colons = 0, blanks = 0, nul = 0, di = 0, DI = 0, o = 0;
+    for (std::size_t q = 0; q < 4 && 64 * w + 16 * q <= length; ++q) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 64 * w + 16 * q));
+      const __m128i isnul = _mm_cmpeq_epi8(v, zero);
+      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, slash)),
+                                        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, star)));
+      const unsigned shift = static_cast<unsigned>(16 * q);
+      stops |= chunkbits(_mm_or_si128(stop, isnul), shift);
+      if constexpr (calls) {
+        nul |= chunkbits(isnul, shift);
+        di |= chunkbits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('d')), _mm_cmpeq_epi8(v, _mm_set1_epi8('i'))), shift);
+        DI |= chunkbits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('D')), _mm_cmpeq_epi8(v, _mm_set1_epi8('I'))), shift);
+        o |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8('o')), shift);
+      } else {
+        colons |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), shift);
+        blanks |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), shift);
+      }
+    }
+    map.stops.w[w] = stops;
+    if constexpr (calls) {
+      nuls.w[w] = nul;
+      lower.w[w] = di;
+      upper.w[w] = DI;
+      os.w[w] = o;
+    } else {
+      map.colons.w[w] = colons;
+      map.blanks.w[w] = blanks;
+    }
+  }
+#else
+  nuls = lower = upper = os = map.stops = map.colons = map.blanks = kNoBits;
+  for (std::size_t j = 0; j <= length; ++j) {
+    const char c = line[j];
+    if (c == '\\' || c == '/' || c == '"' || c == '*' || c == '\0') setbit(map.stops, j);
+    if constexpr (calls) {
+      if (c == '\0') setbit(nuls, j);
+      if (c == 'd' || c == 'i') setbit(lower, j);
+      if (c == 'D' || c == 'I') setbit(upper, j);
+      if (c == 'o') setbit(os, j);
+    } else {
+      if (c == ':') setbit(map.colons, j);
+      if (c == ' ') setbit(map.blanks, j);
+    }
+  }
+#endif
+  map.last = -1;
+  if constexpr (calls) {
+    // "do" and "io": a 'd' or an 'i' followed by an 'o'. "verDo" and
+    // "verIo": a 'D' or an 'I' followed by an 'o', with "ver" before it.
+    for (std::size_t w = 0; w < 4; ++w) {
+      const std::uint64_t beforeo = (os.w[w] >> 1) | (w < 3 ? os.w[w + 1] << 63 : 0);
+      map.prefixes.w[w] |= lower.w[w] & beforeo;
+      for (std::uint64_t up = upper.w[w] & beforeo; up != 0; up &= up - 1) {
+        const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(up));
+        if (i >= 3 && line[i - 3] == 'v' && line[i - 2] == 'e' && line[i - 1] == 'r') setbit(map.prefixes, i - 3);
+      }
+    }
+    cutat(map.prefixes, static_cast<std::size_t>(firstof(nuls, kNoBits, 0)));
+    for (std::size_t w = 4; w-- > 0;) {
+      if (map.prefixes.w[w] != 0) {
+        map.last = static_cast<long>(64 * w + 63 - static_cast<std::size_t>(std::countl_zero(map.prefixes.w[w])));
+        break;
+      }
+    }
+  }
 }
 
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
@@ -165,21 +281,31 @@ void calls(Run& run, const char* line, long j, bool& keyscan) {
   keyscan = chcall(run, line, j + length, form, run.lastact) != 0;
 }
 
-// Examines one line from column 0: the character loop.
-void scanline(Run& run, char* line, TextState& state) {
+// Examines one line from column 0: the character loop. `line` is `length`
+// bytes long, as LineReader delivers it.
+void scanline(Run& run, char* line, std::size_t length, TextState& state) {
+  LineMap map;
   bool keyscan = true;
   if (run.phase == 1) {
-    run.prefixes.index(line);
-    keyscan = run.prefixes.any_from(0);
+    mapline<true>(line, length, map);
+    run.prefixes.set(line, map.last);
+    keyscan = map.last >= 0;
+  } else {
+    mapline<false>(line, length, map);
   }
   if (!state.instring && !state.incomment && line[0] == '#') {
     directive(run, line);
     return;
   }
   for (long j = 0;;) {
-    // Past the line's last prefix text no call can begin, whatever keyscan says.
-    const Stops& stops = stopsfor(run.phase, state, keyscan && (run.phase == 0 || run.prefixes.any_from(j)));
-    while (!stops.at[static_cast<unsigned char>(line[j])]) ++j;
+    // Go to the next byte at which the current state has something to do.
+    if (state.incomment || state.instring) {
+      j = firstof(map.stops, kNoBits, j);
+    } else if (run.phase == 0) {
+      j = keyscan ? firstnotin(map.blanks, j) : firstof(map.stops, map.colons, j);
+    } else {
+      j = firstof(map.stops, keyscan ? map.prefixes : kNoBits, j);
+    }
     if (line[j] == '\0') break;
     const char c = line[j];
     const char n = line[j + 1];
@@ -216,11 +342,11 @@ void scanline(Run& run, char* line, TextState& state) {
 }  // namespace
 
 void scanfile(Run& run, LineReader& reader) {
-  char line[kLinePiece + 1];
   TextState state;
-  while (reader.read(line)) {
+  std::size_t length = 0;
+  while (char* line = reader.next(length)) {
     ++run.linenum;
-    scanline(run, line, state);
+    scanline(run, line, length, state);
   }
 }
 
