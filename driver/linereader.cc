@@ -132,7 +132,6 @@ char* LineReader::next(std::size_t& length) {
   next_ += length;
   covered_ = from + length;
   hidden_ = *covered_;
-  *covered_ = '\0';
   return reinterpret_cast<char*>(from);
 }
 
@@ -163,7 +162,6 @@ char* LineReader::copied(std::size_t& length) {
     if (c == '\n') break;
   }
   if (length == 0) return nullptr;
-  copy_[length] = '\0';
   return copy_;
 }
 
@@ -171,7 +169,8 @@ bool LineReader::read(char* line) {
   std::size_t length = 0;
   const char* piece = next(length);
   if (piece == nullptr) return false;
-  std::memcpy(line, piece, length + 1);
+  std::memcpy(line, piece, length);
+  line[length] = '\0';
   return true;
 }
 

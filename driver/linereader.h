@@ -22,26 +22,27 @@ class LineReader {
   // names) are not read, so every read of a file comes to an end.
   explicit LineReader(std::FILE* input);
 
-  // The next line piece, NUL-terminated: the bytes up to and including the
-  // next line feed, at most kLinePiece of them. Carriage returns are dropped
-  // wherever they stand and a Ctrl-Z ends the input; a NUL byte read from the
-  // file ends the piece's text but not the read. `length` is set to the
-  // number of bytes delivered, NUL bytes from the file included, so the
-  // terminator stands at piece[length]. kLineSlack more bytes after it may be
-  // read. The piece may be changed in place up to its terminator, and holds
-  // until the next call. Returns nullptr when no byte is left or reading
-  // failed.
+  // The next line piece: the bytes up to and including the next line feed,
+  // at most kLinePiece of them, with its length in `length` (NUL bytes from
+  // the file included). Carriage returns are dropped wherever they stand and
+  // a Ctrl-Z ends the input. The piece may be changed in place, and the byte
+  // after it, piece[length], may be overwritten with its terminator; the next
+  // call puts that byte back. kLineSlack more bytes after it may be read. The
+  // piece holds until the next call. Returns nullptr when no byte is left or
+  // reading failed.
   char* next(std::size_t& length);
 
-  // The same piece copied into `line`, which holds kLinePiece + 1 bytes.
-  // Returns false, leaving `line` unchanged, when no byte is left.
+  // The same piece copied into `line`, which holds kLinePiece + 1 bytes, and
+  // NUL-terminated: a NUL byte read from the file ends the piece's text but
+  // not the read. Returns false, leaving `line` unchanged, when no byte is
+  // left.
   bool read(char* line);
 
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kBlock = 1 << 16;
+  static constexpr std::size_t kBlock = 1 << 14;
 
   bool refill();
   void mapblock();
@@ -49,15 +50,15 @@ class LineReader {
   char* copied(std::size_t& length);
 
   std::FILE* input_;
-  // Most pieces are delivered where they stand in the block, terminated by a
-  // NUL written over the byte after them, which is put back at the next call.
+  // Most pieces are delivered where they stand in the block; the byte after
+  // one, which its reader may overwrite, is put back at the next call.
   unsigned char buffer_[kBlock + 1 + kLineSlack] = {};
   std::size_t next_ = 0;
   std::size_t size_ = 0;
   // Bit i of word i / 64: buffer_[i] is a line feed, for i below size_.
   std::uint64_t lf_[kBlock / 64 + 1] = {};
-  unsigned char* covered_ = nullptr;  // where the last terminator was written
-  unsigned char hidden_ = 0;          // the byte it covers
+  unsigned char* covered_ = nullptr;  // the byte after the last piece
+  unsigned char hidden_ = 0;          // its value
   // Pieces of a block that holds carriage returns or Ctrl-Z are copied here.
   char copy_[kLinePiece + 1 + kLineSlack] = {};
   bool ended_ = false;

@@ -63,7 +63,8 @@ inline long firstnotin(const Bits& a, long j) {
 // one sweep over the line before the loop runs: the loop then goes straight
 // from one byte that matters to the next. Bits past the line's first NUL are
 // not defined, except that `prefixes` has none there; the loop never goes
-// past that NUL.
+// past that NUL. Only the words up to the one that holds the piece's
+// terminator are filled.
 struct LineMap {
   // '\\', '/', '"', '*' and NUL: every byte at which a string or a comment
   // may open or close, and the end of the text. A few of them matter only in
@@ -77,42 +78,28 @@ struct LineMap {
   long last;  // the last of those starts; -1 when there is none
 };
 
-// Keeps the bits of `b` for the bytes before `end` alone.
-void cutat(Bits& b, std::size_t end) {
-  for (std::size_t w = 0; w < 4; ++w) {
-    if (end <= 64 * w) {
-      b.w[w] = 0;
-    } else if (end < 64 * (w + 1)) {
-      b.w[w] &= (std::uint64_t{1} << (end - 64 * w)) - 1;
-    }
-  }
-}
-
-// Fills `map` for the piece `line` of `length` bytes, terminator at
-// line[length]; `calls` selects the verification pass's prefixes over the
-// definition pass's colons and blanks. The SSE2 sweep reads the 16-byte
-// chunks that cover the bytes 0 to length, up to 15 bytes past the
-// terminator (LineReader leaves room for them); the portable one reads the
-// bytes 0 to length alone. Both give the same bits up to the first NUL.
+// Fills `map` for the piece `line` of `length` bytes, as if a terminator
+// stood at line[length]; the caller writes it there afterwards, so that the
+// sweep's loads do not wait for that store. `calls` selects the verification
+// pass's prefixes over the definition pass's colons and blanks. Only the
+// words that hold the bits 0 to length are filled: the loop stops at the
+// terminator's bit and reads no further. The SSE2 sweep reads the 16-byte
+// chunks that cover the bytes 0 to length, up to 15 bytes past line[length]
+// (LineReader leaves room for them); the portable one reads the bytes before
+// line[length] alone. Both give the same bits.
 template <bool calls>
 void mapline(const char* line, std::size_t length, LineMap& map) {
+  const std::size_t words = length / 64 + 1;
   Bits nuls, lower, upper, os;
-  map.prefixes = kNoBits;
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i slash = _mm_set1_epi8('/');
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i star = _mm_set1_epi8('*');
-  // Four chunks to a word; each word is stored once, so that nothing has to
-  // be cleared first.
-  for (std::size_t w = 0; w < 4; ++w) {
+  for (std::size_t w = 0; w < words; ++w) {
     std::uint64_t stops = 0, colons = 0, blanks = 0, nul = 0, di = 0, DI = 0, o = 0;
+#ifdef __SSE2__
     for (std::size_t q = 0; q < 4 && 64 * w + 16 * q <= length; ++q) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 64 * w + 16 * q));
-      const __m128i isnul = _mm_cmpeq_epi8(v, zero);
-      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, slash)),
-                                        _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, star)));
+      const __m128i isnul = _mm_cmpeq_epi8(v, _mm_setzero_si128());
+      const __m128i stop =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))),
+                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('*'))));
       const unsigned shift = static_cast<unsigned>(16 * q);
       stops |= chunkbits(_mm_or_si128(stop, isnul), shift);
       if constexpr (calls) {
@@ -125,6 +112,22 @@ void mapline(const char* line, std::size_t length, LineMap& map) {
         blanks |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), shift);
       }
     }
+#else
+    for (std::size_t i = 0; i < 64 && 64 * w + i < length; ++i) {
+      const char c = line[64 * w + i];
+      const std::uint64_t bit = std::uint64_t{1} << i;
+      if (c == '\\' || c == '/' || c == '"' || c == '*' || c == '\0') stops |= bit;
+      if constexpr (calls) {
+        if (c == '\0') nul |= bit;
+        if (c == 'd' || c == 'i') di |= bit;
+        if (c == 'D' || c == 'I') DI |= bit;
+        if (c == 'o') o |= bit;
+      } else {
+        if (c == ':') colons |= bit;
+        if (c == ' ') blanks |= bit;
+      }
+    }
+#endif
     map.stops.w[w] = stops;
     if constexpr (calls) {
       nuls.w[w] = nul;
@@ -136,36 +139,36 @@ void mapline(const char* line, std::size_t length, LineMap& map) {
       map.blanks.w[w] = blanks;
     }
   }
-#else
-  nuls = lower = upper = os = map.stops = map.colons = map.blanks = kNoBits;
-  for (std::size_t j = 0; j <= length; ++j) {
-    const char c = line[j];
-    if (c == '\\' || c == '/' || c == '"' || c == '*' || c == '\0') setbit(map.stops, j);
-    if constexpr (calls) {
-      if (c == '\0') setbit(nuls, j);
-      if (c == 'd' || c == 'i') setbit(lower, j);
-      if (c == 'D' || c == 'I') setbit(upper, j);
-      if (c == 'o') setbit(os, j);
-    } else {
-      if (c == ':') setbit(map.colons, j);
-      if (c == ' ') setbit(map.blanks, j);
-    }
-  }
-#endif
+  // The byte at line[length] is not the piece's: its bits are dropped, and it
+  // stops the loop as the terminator that the caller writes there.
+  const std::size_t lastword = words - 1;
+  const std::uint64_t before = (std::uint64_t{1} << (length % 64)) - 1;
+  map.stops.w[lastword] = (map.stops.w[lastword] & before) | (before + 1);
   map.last = -1;
-  if constexpr (calls) {
+  if constexpr (!calls) {
+    map.blanks.w[lastword] &= before;
+  } else {
     // "do" and "io": a 'd' or an 'i' followed by an 'o'. "verDo" and
-    // "verIo": a 'D' or an 'I' followed by an 'o', with "ver" before it.
-    for (std::size_t w = 0; w < 4; ++w) {
-      const std::uint64_t beforeo = (os.w[w] >> 1) | (w < 3 ? os.w[w + 1] << 63 : 0);
-      map.prefixes.w[w] |= lower.w[w] & beforeo;
+    // "verIo": a 'D' or an 'I' followed by an 'o', with "ver" before it. A
+    // prefix text ends before the text does, at its first NUL.
+    nuls.w[lastword] = (nuls.w[lastword] & before) | (before + 1);
+    const std::size_t end = static_cast<std::size_t>(firstof(nuls, nuls, 0));
+    for (std::size_t w = 0; w < words; ++w) {
+      const std::uint64_t beforeo = (os.w[w] >> 1) | (w < lastword ? os.w[w + 1] << 63 : 0);
+      map.prefixes.w[w] = lower.w[w] & beforeo;
       for (std::uint64_t up = upper.w[w] & beforeo; up != 0; up &= up - 1) {
         const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(up));
         if (i >= 3 && line[i - 3] == 'v' && line[i - 2] == 'e' && line[i - 1] == 'r') setbit(map.prefixes, i - 3);
       }
     }
-    cutat(map.prefixes, static_cast<std::size_t>(firstof(nuls, kNoBits, 0)));
-    for (std::size_t w = 4; w-- > 0;) {
+    for (std::size_t w = 0; w < words; ++w) {
+      if (end <= 64 * w) {
+        map.prefixes.w[w] = 0;
+      } else if (end < 64 * (w + 1)) {
+        map.prefixes.w[w] &= (std::uint64_t{1} << (end % 64)) - 1;
+      }
+    }
+    for (std::size_t w = words; w-- > 0;) {
       if (map.prefixes.w[w] != 0) {
         map.last = static_cast<long>(64 * w + 63 - static_cast<std::size_t>(std::countl_zero(map.prefixes.w[w])));
         break;
@@ -293,6 +296,7 @@ void scanline(Run& run, char* line, std::size_t length, TextState& state) {
   } else {
     mapline<false>(line, length, map);
   }
+  line[length] = '\0';
   if (!state.instring && !state.incomment && line[0] == '#') {
     directive(run, line);
     return;
