@@ -38,13 +38,14 @@ int chcall(Run& run, const char* line, long pos, int form, long lastact) {
   const long start = pos - prefix;
   const auto& vact = run.table.vact;
 
-  const long match = lastact < 0 ? -1 : run.table.actions.match(line + pos);
-  if (match < 0 || match > lastact) {
+  // The index gives the entry's kind and name length itself: the entry is
+  // read only to report an error.
+  const ActionIndex::Found match = lastact < 0 ? ActionIndex::Found{} : run.table.actions.lookup(line + pos);
+  if (match.index < 0 || match.index > lastact) {
     if (lastact < 0) return 0;
     return run.prefixes.any_from(pos + static_cast<long>(vact[static_cast<std::size_t>(lastact)].name.size())) ? 1 : 0;
   }
-  const ActionEntry& entry = vact[static_cast<std::size_t>(match)];
-  const long namelength = static_cast<long>(entry.name.size());
+  const long namelength = static_cast<long>(match.length);
   const std::string_view file = run.filename[static_cast<std::size_t>(run.curfile)].name;
 
   ++run.TOTcalls;
@@ -61,15 +62,15 @@ int chcall(Run& run, const char* line, long pos, int form, long lastact) {
     errkind = 4;
   } else if (n == -3) {
     errkind = 5;
-  } else if (entry.kind == 'd' && (form == 2 || form == 4)) {
+  } else if (match.kind == 'd' && (form == 2 || form == 4)) {
     errkind = 21;
-  } else if (n < required(entry.kind, form)) {
+  } else if (n < required(match.kind, form)) {
     errkind = 12;
-  } else if (n > required(entry.kind, form)) {
+  } else if (n > required(match.kind, form)) {
     errkind = 11;
   }
   if (errkind != 0) {
-    errprint(run, errkind, entry.verb, line + start);
+    errprint(run, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
     say(*run.console, "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n", {file, run.linenum, line});
     return run.prefixes.any_from(pos + namelength) ? 1 : 0;
   }
