@@ -115,8 +115,11 @@ std::size_t LineReader::toline(std::size_t from, std::size_t room) const {
 }
 
 char* LineReader::next(std::size_t& length) {
+  // Put back the byte after the last piece only when it was overwritten: a
+  // store there, where the next piece begins, would make its first loads
+  // wait.
   if (covered_ != nullptr) {
-    *covered_ = hidden_;
+    if (*covered_ != hidden_) *covered_ = hidden_;
     covered_ = nullptr;
   }
   // With no more than a piece left in the block, the line may go on in the

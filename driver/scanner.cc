@@ -79,8 +79,7 @@ struct LineMap {
 };
 
 // Fills `map` for the piece `line` of `length` bytes, as if a terminator
-// stood at line[length]; the caller writes it there afterwards, so that the
-// sweep's loads do not wait for that store. `calls` selects the verification
+// stood at line[length]; what stands there is the next piece's first byte. `calls` selects the verification
 // pass's prefixes over the definition pass's colons and blanks. Only the
 // words that hold the bits 0 to length are filled: the loop stops at the
 // terminator's bit and reads no further. The SSE2 sweep reads the 16-byte
@@ -140,7 +139,7 @@ void mapline(const char* line, std::size_t length, LineMap& map) {
     }
   }
   // The byte at line[length] is not the piece's: its bits are dropped, and it
-  // stops the loop as the terminator that the caller writes there.
+  // stops the loop as a terminator would.
   const std::size_t lastword = words - 1;
   const std::uint64_t before = (std::uint64_t{1} << (length % 64)) - 1;
   map.stops.w[lastword] = (map.stops.w[lastword] & before) | (before + 1);
@@ -237,6 +236,15 @@ void headertest(Run& run, char* line, long j) {
   }
 }
 
+// True when the NUL-terminated `text` begins with `word`. Inline byte
+// compares: the dispatch makes them at the first byte of most lines.
+inline bool begins(const char* text, const char* word) {
+  for (; *word != '\0'; ++text, ++word) {
+    if (*text != *word) return false;
+  }
+  return true;
+}
+
 // The definition dispatch at `j`; returns false when the rest of the line is
 // not examined.
 bool definition(Run& run, char* line, long j, bool& keyscan) {
@@ -248,12 +256,12 @@ bool definition(Run& run, char* line, long j, bool& keyscan) {
   // Every keyword begins with 'v', 'a', 'd' or 'i': most lines are settled
   // by their first byte.
   if (keyscan && (*at == 'v' || *at == 'a' || *at == 'd' || *at == 'i')) {
-    if (std::strncmp(at, "verb ", 5) == 0 || std::strncmp(at, "verb=", 5) == 0) {
+    if (begins(at, "verb ") || begins(at, "verb=")) {
       run.lastword = verbsyn(run, run.lastword, run.lastverb, at);
-    } else if (std::strncmp(at, "action", 6) == 0) {
+    } else if (begins(at, "action")) {
       action(run, run.lastverb, at);
       return false;
-    } else if (std::strncmp(at, "doAction", 8) == 0 || std::strncmp(at, "ioAction", 8) == 0) {
+    } else if (begins(at, "doAction") || begins(at, "ioAction")) {
       run.lastact = oAction(run, run.lastact, run.lastverb, at);
       return false;
     }
@@ -269,7 +277,7 @@ void calls(Run& run, const char* line, long j, bool& keyscan) {
   const char* at = line + j;
   int form = 0;
   long length = 0;
-  // Byte comparisons, not strncmp: this runs for every byte while keyscan is 1.
+  // The map found a prefix text here: which one is settled by a few bytes.
   if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'D' && at[4] == 'o') {
     form = 1, length = 5;
   } else if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'I' && at[4] == 'o') {
@@ -296,9 +304,20 @@ void scanline(Run& run, char* line, std::size_t length, TextState& state) {
   } else {
     mapline<false>(line, length, map);
   }
-  line[length] = '\0';
+  // The routines that the loop hands the line to read it as NUL-terminated
+  // text. The terminator is written only for them: the byte it covers begins
+  // the next piece in the read block, and the store, and LineReader putting
+  // the byte back, would make the next sweep's loads wait.
+  bool terminated = false;
+  auto terminate = [&] {
+    if (!terminated) line[length] = '\0';
+    terminated = true;
+  };
   if (!state.instring && !state.incomment && line[0] == '#') {
-    directive(run, line);
+    if (run.phase == 0) {
+      terminate();
+      directive(run, line);
+    }
     return;
   }
   for (long j = 0;;) {
@@ -310,9 +329,9 @@ void scanline(Run& run, char* line, std::size_t length, TextState& state) {
     } else {
       j = firstof(map.stops, keyscan ? map.prefixes : kNoBits, j);
     }
-    if (line[j] == '\0') break;
-    const char c = line[j];
-    const char n = line[j + 1];
+    const char c = static_cast<std::size_t>(j) < length ? line[j] : '\0';
+    if (c == '\0') break;
+    const char n = static_cast<std::size_t>(j) + 1 < length ? line[j + 1] : '\0';
     if (c == '\\' && n == '"') {
       j += 2;
     } else if (state.incomment) {
@@ -334,9 +353,13 @@ void scanline(Run& run, char* line, std::size_t length, TextState& state) {
       state.instring = true;
       ++j;
     } else if (run.phase == 0) {
+      // Only a keyword compare reads on past the byte (a header ends at
+      // its colon); every keyword begins with 'v', 'a', 'd' or 'i'.
+      if (keyscan && (c == 'v' || c == 'a' || c == 'd' || c == 'i')) terminate();
       if (!definition(run, line, j, keyscan)) return;
       ++j;
     } else {
+      terminate();
       calls(run, line, j, keyscan);
       ++j;
     }
