@@ -96,7 +96,7 @@ const ActionIndex::Slot* ActionIndex::named(std::string_view name, std::uint64_t
   }
 }
 
-void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind) {
+void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group) {
   for (const std::size_t bit : {static_cast<std::size_t>(hash % kFilterBits), static_cast<std::size_t>((hash >> 40) % kFilterBits)}) {
     filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
@@ -105,6 +105,7 @@ void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, c
   slot.first = static_cast<std::uint32_t>(first);
   slot.length = static_cast<std::uint16_t>(name.size());
   slot.kind = kind;
+  slot.group = static_cast<std::uint32_t>(group);
   if (name.size() <= kInline) {
     std::memcpy(slot.bytes, name.data(), name.size());
   } else {
@@ -115,7 +116,7 @@ void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, c
   std::size_t i = slot.hash & mask;
   while (slots_[i].first != kEmpty) i = (i + 1) & mask;
   slots_[i] = slot;
-  if (2 * ++used_ > slots_.size()) grow();
+  if (4 * ++used_ > 3 * slots_.size()) grow();
 }
 
 void ActionIndex::grow() {
@@ -131,25 +132,23 @@ void ActionIndex::grow() {
 }
 
 const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind) {
-  bool fresh = false;
-  const long id = names_.insert(name, fresh);
-  if (fresh) {
-    entries_.emplace_back();
-    // Names longer than a 16-bit length are never found by a call: a line
-    // piece is far shorter.
-    if (name.size() <= 0xFFFF) place(name, namehash64(name), index, kind);
-    bool odd = false;
-    for (const char c : name) odd = odd || !is_alnum(c);
-    if (odd) {
-      odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
-    } else {
-      if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
-      lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
-    }
+  const std::uint64_t hash = namehash64(name);
+  if (const Slot* slot = named(name, hash)) {
+    auto& entries = entries_[slot->group];
+    entries.push_back(index);
+    return entries;
   }
-  auto& entries = entries_[static_cast<std::size_t>(id)];
-  entries.push_back(index);
-  return entries;
+  place(name, hash, index, kind, entries_.size());
+  bool odd = false;
+  for (const char c : name) odd = odd || !is_alnum(c);
+  if (odd) {
+    odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
+  } else {
+    if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
+    lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+  }
+  entries_.push_back({index});
+  return entries_.back();
 }
 
 ActionIndex::Found ActionIndex::lookup(const char* text) const {

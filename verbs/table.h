@@ -73,8 +73,9 @@ class NameIds {
 // 32 bytes that holds its first entry and, when it is short, its bytes.
 class ActionIndex {
  public:
-  // Records that entry `index`, of kind `kind`, is named `name`. Entries
-  // must be added in rising index order. Returns every entry with that name,
+  // Records that entry `index`, of kind `kind`, is named `name`, of at most
+  // 65535 bytes (a name is read from one line piece). Entries must be added
+  // in rising index order. Returns every entry with that name,
   // in index order: the earlier ones, then `index` itself; valid until the
   // next add.
   const std::vector<long>& add(std::string_view name, long index, char kind);
@@ -95,13 +96,14 @@ class ActionIndex {
   long match(const char* text) const { return lookup(text).index; }
 
  private:
-  static constexpr std::size_t kInline = 17;          // name bytes held in a slot
+  static constexpr std::size_t kInline = 13;          // name bytes held in a slot
   static constexpr std::size_t kFilterBits = 1 << 18;  // 32 KiB
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t first = kEmpty;  // lowest entry with the name; kEmpty: a free slot
     std::uint32_t start = 0;       // the name in pool_
+    std::uint32_t group = 0;       // its entries in entries_
     std::uint16_t length = 0;
     char kind = 0;                 // of the first entry
     char bytes[kInline] = {};      // the name, when it is short
@@ -114,13 +116,13 @@ class ActionIndex {
   // True when the filter may hold a name of hash `hash`; false means it
   // holds none.
   bool maybe(std::uint64_t hash) const;
-  // Adds the new name `name` with its first entry `first`.
-  void place(std::string_view name, std::uint64_t hash, long first, char kind);
+  // Adds the new name `name` with its first entry `first` and its group
+  // number `group`.
+  void place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group);
   // Doubles the slots, keeping them at most half full.
   void grow();
 
-  NameIds names_;                           // numbers the names for entries_
-  std::vector<std::vector<long>> entries_;  // name number -> its entries, in index order
+  std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
   std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
   std::size_t used_ = 0;                             // slots that hold a name
   std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
