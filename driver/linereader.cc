@@ -104,13 +104,29 @@ void LineReader::mapblock() {
 // including the first line feed among the next `room` bytes, else `room`.
 std::size_t LineReader::toline(std::size_t from, std::size_t room) const {
   const std::size_t end = from + room;
-  std::size_t w = from / 64;
-  std::uint64_t bits = lf_[w] & (~std::uint64_t{0} << (from % 64));
-  while (bits == 0) {
-    if (64 * (w + 1) >= end) return room;
-    bits = lf_[++w];
+  // Most lines are shorter than 64 bytes: the 64 bits from `from` on, which
+  // may span two words, settle them without a loop. Bits of the word after
+  // the block's last may be left from an earlier block; they stand past
+  // `end`, like the line feeds of later lines, and are not taken.
+  const std::size_t w = from / 64;
+  const std::size_t shift = from % 64;
+  std::uint64_t window = lf_[w] >> shift;
+  if (shift != 0) window |= lf_[w + 1] << (64 - shift);
+  std::size_t at = end;
+  if (window != 0) {
+    at = from + static_cast<std::size_t>(std::countr_zero(window));
+  } else {
+    for (std::size_t p = from + 64; p < end; p += 64) {
+      const std::size_t pw = p / 64;
+      const std::size_t ps = p % 64;
+      std::uint64_t bits = lf_[pw] >> ps;
+      if (ps != 0) bits |= lf_[pw + 1] << (64 - ps);
+      if (bits != 0) {
+        at = p + static_cast<std::size_t>(std::countr_zero(bits));
+        break;
+      }
+    }
   }
-  const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
   return at < end ? at - from + 1 : room;
 }
 
