@@ -73,8 +73,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/paldrune-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 cases=()
-for spec in "1 1" "1 0.25" "2 0.1" "3 0.02" "4 0.02" "5 0.5"; do
-  read -r seed scale <<< "$spec"
+for game in "1 1" "1 0.25" "2 0.1" "3 0.02" "4 0.02" "5 0.5"; do
+  read -r seed scale <<< "$game"
   dir="$work/gen-$seed-$scale"
   mkdir "$dir"
   "$gengame" "$seed" "$scale" "$dir" > /dev/null
