@@ -10,14 +10,47 @@ namespace {
 // Output is handed to the stream once this much has gathered.
 constexpr std::size_t kFlushSize = 1 << 16;
 
-void pad(Channel& out, std::size_t width, std::size_t length) {
-  static constexpr std::string_view blanks = "                                        ";
-  while (width > length) {
-    const std::size_t n = std::min(width - length, blanks.size());
-    out.put(blanks.substr(0, n));
-    length += n;
+// A message as it is built: its pieces gather here and reach the channel in
+// one put, or in a few for a message longer than the room.
+class Gather {
+ public:
+  explicit Gather(Channel& out) : out_(out) {}
+  Gather(const Gather&) = delete;
+  Gather& operator=(const Gather&) = delete;
+  ~Gather() { flush(); }
+
+  void add(std::string_view text) {
+    if (used_ + text.size() > sizeof room_) {
+      flush();
+      if (text.size() > sizeof room_) {
+        out_.put(text);
+        return;
+      }
+    }
+    std::memcpy(room_ + used_, text.data(), text.size());
+    used_ += text.size();
   }
-}
+
+  // Blanks that widen a value of `length` bytes to `width`.
+  void pad(std::size_t width, std::size_t length) {
+    static constexpr std::string_view blanks = "                                        ";
+    while (width > length) {
+      const std::size_t n = std::min(width - length, blanks.size());
+      add(blanks.substr(0, n));
+      length += n;
+    }
+  }
+
+  void flush() {
+    if (used_ != 0) out_.put(std::string_view(room_, used_));
+    used_ = 0;
+  }
+
+ private:
+  Channel& out_;
+  char room_[512];
+  std::size_t used_ = 0;
+};
 
 // `n` in decimal, as "%lld" writes it, built at the end of `digits`.
 std::string_view decimal(long long n, char (&digits)[24]) {
@@ -95,18 +128,21 @@ void Channel::put(std::string_view text) {
 void Channel::put(char c) { put(std::string_view(&c, 1)); }
 
 void say(Channel& out, const char* format, std::initializer_list<Arg> args) {
+  // The line-end translation of put() goes byte by byte, so a message handed
+  // over whole comes out as its pieces would.
+  Gather message(out);
   const Arg* arg = args.begin();
   const char* p = format;
   while (*p != '\0') {
     const char* percent = std::strchr(p, '%');
     if (percent == nullptr) {
-      out.put(std::string_view(p));
+      message.add(std::string_view(p));
       return;
     }
-    out.put(std::string_view(p, static_cast<std::size_t>(percent - p)));
+    message.add(std::string_view(p, static_cast<std::size_t>(percent - p)));
     p = percent + 1;
     if (*p == '%') {
-      out.put('%');
+      message.add("%");
       ++p;
       continue;
     }
@@ -130,9 +166,10 @@ void say(Channel& out, const char* format, std::initializer_list<Arg> args) {
       }
       ++arg;
     }
-    if (!left) pad(out, width, value.size());
-    out.put(value);
-    if (left) pad(out, width, value.size());
+    if (!left) message.pad(width, value.size());
+    message.add(value);
+    if (left) message.pad(width, value.size());
   }
 }
+
 }  // namespace paldrune

@@ -37,7 +37,7 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
     ActionIndex index;
     for (int i = 0; i < 30; ++i) {
       names.push_back(word(4));
-      index.add(names.back(), i);
+      index.add(names.back(), i, 'd');
     }
     for (int probe = 0; probe < 200; ++probe) {
       const std::string text = word(8);
@@ -48,11 +48,11 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
 
 TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
   ActionIndex index;
-  index.add("Take", 0);
-  index.add("Drop", 1);
-  EXPECT_EQ(index.add("Take", 2), (std::vector<long>{0, 2}));
-  EXPECT_EQ(index.add("", 3), (std::vector<long>{3}));
-  EXPECT_EQ(index.add("Tak", 4), (std::vector<long>{4}));
+  index.add("Take", 0, 'd');
+  index.add("Drop", 1, 'd');
+  EXPECT_EQ(index.add("Take", 2, 'i'), (std::vector<long>{0, 2}));
+  EXPECT_EQ(index.add("", 3, 'd'), (std::vector<long>{3}));
+  EXPECT_EQ(index.add("Tak", 4, 'd'), (std::vector<long>{4}));
 }
 
 TEST(WordGroups, ListsLaterEqualWordsInOrder) {

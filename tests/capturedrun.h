@@ -44,7 +44,7 @@ struct CapturedRun {
   // Registers a verb action, as the definition pass would.
   long act(const char* name, char kind, long owner) {
     const long index = static_cast<long>(run.table.vact.size());
-    run.table.actions.add(name, index);
+    run.table.actions.add(name, index, kind);
     run.table.vact.push_back(ActionEntry{name, kind, owner});
     return run.lastact = index;
   }

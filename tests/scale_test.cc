@@ -61,7 +61,7 @@ TEST(ActionIndex, ManyAndLongNamesMatchAWalk) {
   for (const std::size_t n : {62, 64, 70}) names.push_back(std::string(n, 'X'));  // none of 63: 64 and more share a bit
   names.push_back("Take");  // a second entry of a name: the first one wins
   ActionIndex index;
-  for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i));
+  for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i), 'd');
 
   std::vector<std::string> texts = {"Take(actor)", "Take", "TakeAll(x)", "(x)", ""};
   for (const std::size_t n : {61, 62, 63, 64, 65, 70, 71}) texts.push_back(std::string(n, 'X') + "(a)");

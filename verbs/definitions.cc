@@ -84,7 +84,7 @@ long oAction(Run& run, long lastact, long verb, const char* text) {
   const long n = lastact + 1;
   const std::vector<long>* same = nullptr;
   try {
-    same = &run.table.actions.add(name, n);
+    same = &run.table.actions.add(name, n, text[0]);
     run.table.vact.push_back(ActionEntry{std::string(name), text[0], verb});
   } catch (const std::bad_alloc&) {
     outofmemory(run, 13);

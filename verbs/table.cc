@@ -1,6 +1,7 @@
 #include "verbs/table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "report/chars.h"
 
@@ -61,47 +62,114 @@ void NameIds::grow() {
   }
 }
 
-long ActionIndex::first_named(std::string_view name) const {
-  const long id = names_.find(name);
-  return id < 0 ? -1 : firsts_[static_cast<std::size_t>(id)];
-}
+namespace {
 
-const std::vector<long>& ActionIndex::add(std::string_view name, long index) {
-  bool fresh = false;
-  const long id = names_.insert(name, fresh);
-  if (fresh) {
-    entries_.emplace_back();
-    firsts_.push_back(index);
-    bool odd = false;
-    for (const char c : name) odd = odd || !is_alnum(c);
-    if (odd) {
-      odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
-    } else {
-      if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
-      lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
-    }
+// FNV-1a over all 64 bits, for the action slots and their filter.
+std::uint64_t namehash64(std::string_view name) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
   }
-  auto& entries = entries_[static_cast<std::size_t>(id)];
-  entries.push_back(index);
-  return entries;
+  return h;
 }
 
-long ActionIndex::match(const char* text) const {
+}  // namespace
+
+bool ActionIndex::maybe(std::uint64_t hash) const {
+  // Two bits of the filter for each name, from the low and the high half.
+  const std::size_t a = hash % kFilterBits;
+  const std::size_t b = (hash >> 40) % kFilterBits;
+  return ((filter_[a / 64] >> (a % 64)) & (filter_[b / 64] >> (b % 64)) & 1) != 0;
+}
+
+const ActionIndex::Slot* ActionIndex::named(std::string_view name, std::uint64_t hash) const {
+  if (!maybe(hash)) return nullptr;
+  const std::uint32_t h = static_cast<std::uint32_t>(hash);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.first == kEmpty) return nullptr;
+    if (slot.hash != h || slot.length != name.size()) continue;
+    const char* bytes = name.size() <= kInline ? slot.bytes : pool_.data() + slot.start;
+    if (std::memcmp(bytes, name.data(), name.size()) == 0) return &slot;
+  }
+}
+
+void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group) {
+  for (const std::size_t bit : {static_cast<std::size_t>(hash % kFilterBits), static_cast<std::size_t>((hash >> 40) % kFilterBits)}) {
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  Slot slot;
+  slot.hash = static_cast<std::uint32_t>(hash);
+  slot.first = static_cast<std::uint32_t>(first);
+  slot.length = static_cast<std::uint16_t>(name.size());
+  slot.kind = kind;
+  slot.group = static_cast<std::uint32_t>(group);
+  if (name.size() <= kInline) {
+    std::memcpy(slot.bytes, name.data(), name.size());
+  } else {
+    slot.start = static_cast<std::uint32_t>(pool_.size());
+    pool_.append(name);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = slot.hash & mask;
+  while (slots_[i].first != kEmpty) i = (i + 1) & mask;
+  slots_[i] = slot;
+  if (4 * ++used_ > 3 * slots_.size()) grow();
+}
+
+void ActionIndex::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.first == kEmpty) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].first != kEmpty) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind) {
+  const std::uint64_t hash = namehash64(name);
+  if (const Slot* slot = named(name, hash)) {
+    auto& entries = entries_[slot->group];
+    entries.push_back(index);
+    return entries;
+  }
+  place(name, hash, index, kind, entries_.size());
+  bool odd = false;
+  for (const char c : name) odd = odd || !is_alnum(c);
+  if (odd) {
+    odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
+  } else {
+    if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
+    lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+  }
+  entries_.push_back({index});
+  return entries_.back();
+}
+
+ActionIndex::Found ActionIndex::lookup(const char* text) const {
   std::size_t run = 0;
   while (is_alnum(text[run])) ++run;
-  long best = -1;
+  const Slot* best = nullptr;
   if (((lengths_ >> std::min<std::size_t>(run, 63)) & 1) != 0 && (run == 0 || leads_[static_cast<unsigned char>(text[0])])) {
-    best = first_named(std::string_view(text, run));
+    const std::string_view name(text, run);
+    best = named(name, namehash64(name));
   }
   std::size_t known = run;  // text[0, known) holds no terminator
   for (const std::size_t length : odd_lengths_) {
     while (known < length && text[known] != '\0') ++known;
     if (known < length) break;  // the text is shorter than this name and every later one
     if (is_alnum(text[length])) continue;
-    const long found = first_named(std::string_view(text, length));
-    if (found >= 0 && (best < 0 || found < best)) best = found;
+    const std::string_view name(text, length);
+    const Slot* found = named(name, namehash64(name));
+    if (found != nullptr && (best == nullptr || found->first < best->first)) best = found;
   }
-  return best;
+  if (best == nullptr) return Found{};
+  return Found{static_cast<long>(best->first), best->kind, best->length};
 }
 
 void WordGroups::add(const std::string& word, long index) {

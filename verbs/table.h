@@ -66,25 +66,67 @@ class NameIds {
 // match the whole run of letters and digits that starts the text, so a call
 // costs one look-up, and none when no such name has the run's first byte and
 // length; the rare names that hold any other byte are tried by their lengths.
+//
+// Most look-ups are for calls, and most of the texts looked up are no name
+// at all ("dobj", "location"): a bit filter small enough to stay in the
+// cache turns those away, and a name that is there is found in one slot of
+// 32 bytes that holds its first entry and, when it is short, its bytes.
 class ActionIndex {
  public:
-  // Records that entry `index` is named `name`. Entries must be added in
-  // rising index order. Returns every entry with that name, in index order:
-  // the earlier ones, then `index` itself; valid until the next add.
-  const std::vector<long>& add(std::string_view name, long index);
+  // Records that entry `index`, of kind `kind`, is named `name`, of at most
+  // 65535 bytes (a name is read from one line piece). Entries must be added
+  // in rising index order. Returns every entry with that name,
+  // in index order: the earlier ones, then `index` itself; valid until the
+  // next add.
+  const std::vector<long>& add(std::string_view name, long index, char kind);
+
+  // The entry that match() finds, with its kind and the length of its name,
+  // so that a call needs no look into the action table itself.
+  struct Found {
+    long index = -1;  // -1 when there is none
+    char kind = 0;
+    std::size_t length = 0;
+  };
 
   // Lowest index among the entries whose whole name stands at the start of the
   // NUL-terminated `text` and is followed by a byte that is not a letter or a
-  // digit (the terminator included); -1 when there is none.
-  long match(const char* text) const;
+  // digit (the terminator included).
+  Found lookup(const char* text) const;
+  // The index of lookup(text); -1 when there is none.
+  long match(const char* text) const { return lookup(text).index; }
 
  private:
-  // Lowest entry named exactly `name`; -1 when there is none.
-  long first_named(std::string_view name) const;
+  static constexpr std::size_t kInline = 13;          // name bytes held in a slot
+  static constexpr std::size_t kFilterBits = 1 << 18;  // 32 KiB
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = kEmpty;  // lowest entry with the name; kEmpty: a free slot
+    std::uint32_t start = 0;       // the name in pool_
+    std::uint32_t group = 0;       // its entries in entries_
+    std::uint16_t length = 0;
+    char kind = 0;                 // of the first entry
+    char bytes[kInline] = {};      // the name, when it is short
+  };
+  static_assert(sizeof(Slot) == 32);
 
-  NameIds names_;
-  std::vector<std::vector<long>> entries_;  // name number -> its entries, in index order
-  std::vector<long> firsts_;                // name number -> its first entry, read by every match
+  // The slot of the name `name`, whose hash is `hash`; nullptr when there is
+  // none.
+  const Slot* named(std::string_view name, std::uint64_t hash) const;
+  // True when the filter may hold a name of hash `hash`; false means it
+  // holds none.
+  bool maybe(std::uint64_t hash) const;
+  // Adds the new name `name` with its first entry `first` and its group
+  // number `group`.
+  void place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group);
+  // Doubles the slots, keeping them at most half full.
+  void grow();
+
+  std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::size_t used_ = 0;                             // slots that hold a name
+  std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
+  std::string pool_;                        // the names longer than kInline
   bool leads_[256] = {};                    // first bytes of the names of letters and digits
   std::uint64_t lengths_ = 0;               // bit n: such a name has n bytes (bit 63: 63 or more)
   std::vector<std::size_t> odd_lengths_;    // rising lengths of the names with a byte not a letter or digit

@@ -15,6 +15,12 @@ class PrefixIndex {
  public:
   // Indexes the NUL-terminated `line`; the result holds until the next call.
   void index(const char* line);
+  // Takes `last` as the start of the last prefix text of `line` (-1 for
+  // none), found by a caller that has swept the line already.
+  void set(const char* line, long last) {
+    line_ = line;
+    last_ = last;
+  }
   // True when `line` is the line indexed last.
   bool holds(const char* line) const { return line_ == line; }
   // True when a prefix text begins at or after `start` in the indexed line.
