@@ -151,6 +151,7 @@ void mapline(const char* line, std::size_t length, LineMap& map) {
     // "verIo": a 'D' or an 'I' followed by an 'o', with "ver" before it. A
     // prefix text ends before the text does, at its first NUL.
     nuls.w[lastword] = (nuls.w[lastword] & before) | (before + 1);
+    os.w[lastword] &= before;  // an 'o' that begins the next piece ends no prefix text here
     const std::size_t end = static_cast<std::size_t>(firstof(nuls, nuls, 0));
     for (std::size_t w = 0; w < words; ++w) {
       const std::uint64_t beforeo = (os.w[w] >> 1) | (w < lastword ? os.w[w + 1] << 63 : 0);

@@ -4,13 +4,6 @@
 
 namespace paldrune {
 
-bool prefix_at(const char* p) {
-  // Byte comparisons, each stopping at the first that fails: this runs for
-  // every byte of every line of the verification pass.
-  if ((p[0] == 'd' || p[0] == 'i') && p[1] == 'o') return true;
-  return p[0] == 'v' && p[1] == 'e' && p[2] == 'r' && (p[3] == 'D' || p[3] == 'I') && p[4] == 'o';
-}
-
 void PrefixIndex::index(const char* line) {
   line_ = line;
   // Every prefix text ends in 'o', and the last one to begin is the one that

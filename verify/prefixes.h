@@ -4,10 +4,6 @@
 
 namespace paldrune {
 
-// True when one of the call prefix texts "do", "io", "verDo" or "verIo"
-// begins at `p` (NUL-terminated).
-bool prefix_at(const char* p);
-
 // Where the last of the call prefix texts "do", "io", "verDo" and "verIo"
 // begins in one line: a prefix text begins at or after a position exactly when
 // the last one does, so each look-ahead costs one comparison.
