@@ -52,18 +52,6 @@ class Gather {
   std::size_t used_ = 0;
 };
 
-// `n` in decimal, as "%lld" writes it, built at the end of `digits`.
-std::string_view decimal(long long n, char (&digits)[24]) {
-  unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-  char* p = digits + sizeof digits;
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (n < 0) *--p = '-';
-  return std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
-}
-
 }  // namespace
 
 Channel::~Channel() { close(); }
@@ -126,6 +114,17 @@ void Channel::put(std::string_view text) {
 }
 
 void Channel::put(char c) { put(std::string_view(&c, 1)); }
+
+std::string_view decimal(long long n, char (&digits)[24]) {
+  unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (n < 0) *--p = '-';
+  return std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
 
 void say(Channel& out, const char* format, std::initializer_list<Arg> args) {
   // The line-end translation of put() goes byte by byte, so a message handed

@@ -68,6 +68,9 @@ struct Arg {
   bool is_number = false;
 };
 
+// `n` in decimal, as "%d" writes it, built at the end of `digits`.
+std::string_view decimal(long long n, char (&digits)[24]);
+
 // Writes the message `format` to `out`, taking the arguments in order.
 // Understood conversions: %s and %d with an optional '-' (left-justify), an
 // optional width (pads with blanks, never cuts) and an optional 'F' before the

@@ -142,7 +142,9 @@ const std::vector<long>& ActionIndex::add(std::string_view name, long index, cha
   bool odd = false;
   for (const char c : name) odd = odd || !is_alnum(c);
   if (odd) {
-    odd_lengths_.insert(std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size()), name.size());
+    // Each length once: a look-up tries every name of a length with one probe.
+    const auto at = std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size());
+    if (at == odd_lengths_.end() || *at != name.size()) odd_lengths_.insert(at, name.size());
   } else {
     if (!name.empty()) leads_[static_cast<unsigned char>(name[0])] = true;
     lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);

@@ -119,7 +119,7 @@ class ActionIndex {
   // Adds the new name `name` with its first entry `first` and its group
   // number `group`.
   void place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group);
-  // Doubles the slots, keeping them at most half full.
+  // Doubles the slots, keeping them at most three quarters full.
   void grow();
 
   std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
@@ -129,7 +129,7 @@ class ActionIndex {
   std::string pool_;                        // the names longer than kInline
   bool leads_[256] = {};                    // first bytes of the names of letters and digits
   std::uint64_t lengths_ = 0;               // bit n: such a name has n bytes (bit 63: 63 or more)
-  std::vector<std::size_t> odd_lengths_;    // rising lengths of the names with a byte not a letter or digit
+  std::vector<std::size_t> odd_lengths_;    // distinct rising lengths of the names with a byte not a letter or digit
 };
 
 // Equal verb names in groups, so that every pair of equal names can be listed

@@ -47,16 +47,9 @@ void verified(Run& run, std::string_view pass, std::string_view shown) {
   add(file);
   add(", Line ");
   char digits[24];
-  char* p = digits + sizeof digits;
-  unsigned long u = run.linenum < 0 ? 0ul - static_cast<unsigned long>(run.linenum) : static_cast<unsigned long>(run.linenum);
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (run.linenum < 0) *--p = '-';
-  const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - p);
-  blanks(5, length);
-  add(std::string_view(p, length));
+  const std::string_view line = decimal(run.linenum, digits);
+  blanks(5, line.size());
+  add(line);
   add(": ");
   add(pass);
   add(shown);
