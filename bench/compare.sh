@@ -9,7 +9,8 @@
 # NEW the binary under test. The inputs:
 #   - the bench games of gengame at several seeds and scales;
 #   - every tests/golden/*/in folder, with its args;
-#   - COUNT (default 3000) small random and mutated games of randgames.py.
+#   - COUNT (default 3000) small random and mutated games of randgames.py,
+#     from the seed SEED (default 1).
 # Needs python3 for the random games. Prints every case that differs and ends
 # with status 1 when any does, 0 otherwise.
 set -euo pipefail
@@ -87,7 +88,7 @@ done
 for dir in "$root"/tests/golden/*/; do
   cases+=("${dir%/}")
 done
-python3 "$root/bench/randgames.py" 1 "$count" "$work/rand"
+python3 "$root/bench/randgames.py" "${SEED:-1}" "$count" "$work/rand"
 for dir in "$work"/rand/*/; do
   cases+=("${dir%/}")
 done

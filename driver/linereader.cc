@@ -7,27 +7,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "driver/bits.h"
+
 namespace paldrune {
 
 namespace {
 
-constexpr unsigned char kCtrlZ = 0x1A;
-
-// The bytes that a copied read must look at: the line feed, the carriage
-// return and the Ctrl-Z. Every other byte is copied as it is.
-struct Special {
-  bool at[256];
-};
-
-constexpr Special special() {
-  Special s{};
-  s.at[static_cast<unsigned char>('\n')] = true;
-  s.at[static_cast<unsigned char>('\r')] = true;
-  s.at[kCtrlZ] = true;
-  return s;
-}
-
-constexpr Special kSpecial = special();
+constexpr char kCtrlZ = 0x1A;
 
 // The size of a seekable file, leaving it at its start; -1 for a pipe, a
 // device or an empty file, which are read to their end.
@@ -45,143 +31,118 @@ long seekablesize(std::FILE* input) {
 
 LineReader::LineReader(std::FILE* input) : input_(input), left_(seekablesize(input)) {}
 
-// Moves the unread bytes to the front of the block and reads more after them.
-// Returns false when no byte was added.
-bool LineReader::refill() {
-  if (ended_) return false;
-  const std::size_t tail = size_ - next_;
-  if (tail != 0) std::memmove(buffer_, buffer_ + next_, tail);
-  std::size_t want = kBlock - tail;
-  if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
-  const std::size_t got = want == 0 ? 0 : std::fread(buffer_ + tail, 1, want, input_);
-  if (left_ >= 0) left_ -= static_cast<long>(got);
-  next_ = 0;
-  size_ = tail + got;
-  mapblock();
-  if (got == 0) {
+// Makes text_[from, to) DOS text in place: cut at a Ctrl-Z, which ends the
+// input, and without carriage returns. Returns the new end.
+std::size_t LineReader::normalize(std::size_t from, std::size_t to) {
+  char* begin = text_ + from;
+  char* end = text_ + to;
+  if (const void* z = std::memchr(begin, kCtrlZ, to - from)) {
+    end = static_cast<char*>(const_cast<void*>(z));
     ended_ = true;
-    if (std::ferror(input_)) failed_ = true;
-    return false;
   }
-  return true;
+  char* out = static_cast<char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
+  if (out == nullptr) return static_cast<std::size_t>(end - text_);
+  for (const char* in = out + 1; in < end;) {
+    const char* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
+    const char* stop = cr != nullptr ? cr : end;
+    std::memmove(out, in, static_cast<std::size_t>(stop - in));
+    out += stop - in;
+    in = stop + 1;
+  }
+  return static_cast<std::size_t>(out - text_);
 }
 
-// Finds the line feeds of the block, and whether it holds a carriage return
-// or a Ctrl-Z, in one sweep.
-void LineReader::mapblock() {
+// Marks the last byte of every piece of the block: each line feed, and where
+// a line runs on past kLinePiece bytes, the byte that ends each full piece.
+void LineReader::mapends() {
   const std::size_t words = (size_ + 63) / 64;
-  bool plain = true;
 #ifdef __SSE2__
   const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i ctrlz = _mm_set1_epi8(static_cast<char>(kCtrlZ));
-  __m128i odd = _mm_setzero_si128();
-  // The last word's chunks may read up to 63 bytes past size_, into the
-  // slack and the unused end of the block; their bits are cleared below.
   for (std::size_t w = 0; w < words; ++w) {
     std::uint64_t bits = 0;
     for (std::size_t q = 0; q < 4; ++q) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer_ + 64 * w + 16 * q));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_ + 64 * w + 16 * q));
       bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * q);
-      if (64 * w + 16 * q + 16 <= size_) odd = _mm_or_si128(odd, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, ctrlz)));
     }
-    lf_[w] = bits;
+    ends_[w] = bits;
   }
-  plain = _mm_movemask_epi8(odd) == 0;
-  for (std::size_t i = size_ & ~std::size_t{15}; i < size_ && plain; ++i) plain = buffer_[i] != '\r' && buffer_[i] != kCtrlZ;
 #else
-  for (std::size_t w = 0; w < words; ++w) lf_[w] = 0;
+  for (std::size_t w = 0; w < words; ++w) ends_[w] = 0;
   for (std::size_t i = 0; i < size_; ++i) {
-    if (buffer_[i] == '\n') lf_[i / 64] |= std::uint64_t{1} << (i % 64);
-    if (buffer_[i] == '\r' || buffer_[i] == kCtrlZ) plain = false;
+    if (text_[i] == '\n') setbit(ends_, i);
   }
 #endif
-  if (size_ % 64 != 0) lf_[size_ / 64] &= (std::uint64_t{1} << (size_ % 64)) - 1;
-  plain_ = plain;
+  // The bytes past size_ are slack or stale; their bits go.
+  if (size_ % 64 != 0) ends_[size_ / 64] &= (std::uint64_t{1} << (size_ % 64)) - 1;
+  ends_[words] = 0;
+  ends_[words + 1] = 0;
+
+  // Walk the lines a word at a time: a line feed ends a line whatever its
+  // length, so only a stretch of more than kLinePiece bytes without one needs
+  // the ends of full pieces added.
+  std::size_t start = 0;  // where the current piece begins
+  for (std::size_t w = 0; w < words; ++w) {
+    const std::uint64_t word = ends_[w];
+    const std::size_t stop = word == 0 ? std::min(64 * (w + 1), size_) : 64 * w + static_cast<std::size_t>(std::countr_zero(word));
+    while (start + kLinePiece - 1 < stop) {
+      setbit(ends_, start + kLinePiece - 1);
+      start += kLinePiece;
+    }
+    if (word != 0) start = 64 * w + 64 - static_cast<std::size_t>(std::countl_zero(word));
+  }
+  if (ended_) {
+    // The last line may end without a line feed.
+    if (start < size_) setbit(ends_, size_ - 1);
+    whole_ = size_;
+  } else {
+    whole_ = start;
+  }
 }
 
-// The length of the piece at buffer_[from] when the block is plain: up to and
-// including the first line feed among the next `room` bytes, else `room`.
-std::size_t LineReader::toline(std::size_t from, std::size_t room) const {
-  const std::size_t end = from + room;
-  // Most lines are shorter than 64 bytes: the 64 bits from `from` on, which
-  // may span two words, settle them without a loop. Bits of the word after
-  // the block's last may be left from an earlier block; they stand past
-  // `end`, like the line feeds of later lines, and are not taken.
-  const std::size_t w = from / 64;
-  const std::size_t shift = from % 64;
-  std::uint64_t window = lf_[w] >> shift;
-  if (shift != 0) window |= lf_[w + 1] << (64 - shift);
-  std::size_t at = end;
-  if (window != 0) {
-    at = from + static_cast<std::size_t>(std::countr_zero(window));
-  } else {
-    for (std::size_t p = from + 64; p < end; p += 64) {
-      const std::size_t pw = p / 64;
-      const std::size_t ps = p % 64;
-      std::uint64_t bits = lf_[pw] >> ps;
-      if (ps != 0) bits |= lf_[pw + 1] << (64 - ps);
-      if (bits != 0) {
-        at = p + static_cast<std::size_t>(std::countr_zero(bits));
-        break;
-      }
-    }
+bool LineReader::fill() {
+  if (covered_ != nullptr) {
+    *covered_ = hidden_;
+    covered_ = nullptr;
   }
-  return at < end ? at - from + 1 : room;
+  // The rest of a piece that goes on in the file moves to the front.
+  const std::size_t tail = size_ - whole_;
+  if (tail != 0) std::memmove(text_, text_ + whole_, tail);
+  size_ = tail;
+  whole_ = 0;
+  at_ = 0;
+  // Read until the block holds a whole piece, or the file is done.
+  while (!ended_ && size_ <= kLinePiece) {
+    std::size_t want = kBlockBytes - size_;
+    if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
+    const std::size_t got = want == 0 ? 0 : std::fread(text_ + size_, 1, want, input_);
+    if (left_ >= 0) left_ -= static_cast<long>(got);
+    if (got < want || left_ == 0) ended_ = true;
+    if (std::ferror(input_)) failed_ = true;
+    size_ = normalize(size_, size_ + got);
+  }
+  if (failed_ || size_ == 0) {
+    size_ = whole_ = 0;
+    return false;
+  }
+  mapends();
+  return true;
 }
 
 char* LineReader::next(std::size_t& length) {
   // Put back the byte after the last piece only when it was overwritten: a
-  // store there, where the next piece begins, would make its first loads
-  // wait.
+  // store there, where the next piece begins, would make its loads wait.
   if (covered_ != nullptr) {
     if (*covered_ != hidden_) *covered_ = hidden_;
     covered_ = nullptr;
   }
-  // With no more than a piece left in the block, the line may go on in the
-  // file: read on first, so that the whole piece stands in the block.
-  if (size_ - next_ <= kLinePiece) refill();
-  if (next_ == size_) return nullptr;
-  if (!plain_) return copied(length);
-
-  // No carriage return and no Ctrl-Z: the piece runs to the line feed or to
-  // the piece limit, where it stands.
-  unsigned char* from = buffer_ + next_;
-  length = toline(next_, std::min(size_ - next_, kLinePiece));
-  next_ += length;
-  covered_ = from + length;
+  if (at_ == whole_ && !fill()) return nullptr;
+  const std::size_t end = nextbit(ends_, at_);
+  char* piece = text_ + at_;
+  length = end + 1 - at_;
+  at_ = end + 1;
+  covered_ = piece + length;
   hidden_ = *covered_;
-  return reinterpret_cast<char*>(from);
-}
-
-// The piece that starts at the next byte, with its carriage returns dropped
-// and cut at a Ctrl-Z, copied out of the block.
-char* LineReader::copied(std::size_t& length) {
-  length = 0;
-  while (length < kLinePiece) {
-    if (next_ == size_ && !refill()) break;
-    const unsigned char* from = buffer_ + next_;
-    const std::size_t room = std::min(size_ - next_, kLinePiece - length);
-    // Copy the run of ordinary bytes at once, with the positions held in
-    // locals: stores into copy_ could otherwise change the members.
-    std::size_t run = 0;
-    while (run < room && !kSpecial.at[from[run]]) ++run;
-    std::memcpy(copy_ + length, from, run);
-    length += run;
-    next_ += run;
-    if (run == room) continue;
-    const unsigned char c = buffer_[next_++];
-    if (c == '\r') continue;
-    if (c == kCtrlZ) {
-      ended_ = true;
-      next_ = size_;
-      break;
-    }
-    copy_[length++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  if (length == 0) return nullptr;
-  return copy_;
+  return piece;
 }
 
 bool LineReader::read(char* line) {

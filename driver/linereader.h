@@ -1,4 +1,5 @@
-// Reading a source file as DOS text, one line piece at a time.
+// Reading a source file as DOS text: in blocks of whole line pieces, or one
+// piece at a time.
 #ifndef PALDRUNE_DRIVER_LINEREADER_H
 #define PALDRUNE_DRIVER_LINEREADER_H
 
@@ -11,9 +12,14 @@ namespace paldrune {
 // The most bytes one read delivers; a longer line arrives in pieces.
 constexpr std::size_t kLinePiece = 198;
 
-// Bytes that may be read, never used, after the terminator of a piece that
-// next() delivers: room for one 16-byte load that starts at or before it.
-constexpr std::size_t kLineSlack = 16;
+// Bytes that may be read, never used, before a block's text and after its
+// end: room for the 64-byte loads of a sweep that starts or ends there.
+constexpr std::size_t kLineSlack = 64;
+
+// The most bytes a block holds, and the words of a bit map over one, with
+// room for the two words after its last.
+constexpr std::size_t kBlockBytes = 1 << 16;
+constexpr std::size_t kBlockWords = kBlockBytes / 64 + 2;
 
 class LineReader {
  public:
@@ -21,18 +27,32 @@ class LineReader {
   // added while it is read (as to an output file of this run that an include
   // names) are not read, so every read of a file comes to an end.
   explicit LineReader(std::FILE* input);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
 
-  // The next line piece: the bytes up to and including the next line feed,
-  // at most kLinePiece of them, with its length in `length` (NUL bytes from
-  // the file included). Carriage returns are dropped wherever they stand and
-  // a Ctrl-Z ends the input. The piece may be changed in place, and the byte
-  // after it, piece[length], may be overwritten with its terminator; the next
-  // call puts that byte back. kLineSlack more bytes after it may be read. The
-  // piece holds until the next call. Returns nullptr when no byte is left or
-  // reading failed.
+  // The block interface. fill() reads on: the block then holds the text that
+  // follows the pieces taken so far, as DOS text (carriage returns dropped, a
+  // Ctrl-Z ends the input), and returns false when no byte is left or reading
+  // failed. The block begins at a piece start. Its first whole() bytes are
+  // whole pieces, each ending at a set bit of ends(); at the end of the file
+  // whole() is size(). The next fill() begins after them.
+  bool fill();
+  char* text() { return text_; }
+  std::size_t size() const { return size_; }
+  std::size_t whole() const { return whole_; }
+  // Bit i of word i / 64: text()[i] is the last byte of a piece, for i below
+  // whole(). Words up to size() / 64 + 1 are valid; bits at or after size()
+  // are clear.
+  const std::uint64_t* ends() const { return ends_; }
+
+  // The piece interface, over the same blocks. next() returns the next piece:
+  // the bytes up to and including the next line feed, at most kLinePiece of
+  // them, with its length (NUL bytes included). The piece may be changed in
+  // place, and its byte piece[length] may be overwritten; the next call puts
+  // it back. Returns nullptr when no byte is left. Use one interface only.
   char* next(std::size_t& length);
 
-  // The same piece copied into `line`, which holds kLinePiece + 1 bytes, and
+  // The next piece copied into `line`, which holds kLinePiece + 1 bytes, and
   // NUL-terminated: a NUL byte read from the file ends the piece's text but
   // not the read. Returns false, leaving `line` unchanged, when no byte is
   // left.
@@ -42,29 +62,24 @@ class LineReader {
   bool failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kBlock = 1 << 14;
-
-  bool refill();
-  void mapblock();
-  std::size_t toline(std::size_t from, std::size_t room) const;
-  char* copied(std::size_t& length);
+  std::size_t normalize(std::size_t from, std::size_t to);
+  void mapends();
 
   std::FILE* input_;
-  // Most pieces are delivered where they stand in the block; the byte after
-  // one, which its reader may overwrite, is put back at the next call.
-  unsigned char buffer_[kBlock + 1 + kLineSlack] = {};
-  std::size_t next_ = 0;
+  // The text, with kLineSlack bytes before it and after it.
+  alignas(64) char buffer_[kLineSlack + kBlockBytes + kLineSlack] = {};
+  char* const text_ = buffer_ + kLineSlack;
   std::size_t size_ = 0;
-  // Bit i of word i / 64: buffer_[i] is a line feed, for i below size_.
-  std::uint64_t lf_[kBlock / 64 + 1] = {};
-  unsigned char* covered_ = nullptr;  // the byte after the last piece
-  unsigned char hidden_ = 0;          // its value
-  // Pieces of a block that holds carriage returns or Ctrl-Z are copied here.
-  char copy_[kLinePiece + 1 + kLineSlack] = {};
-  bool ended_ = false;
-  bool plain_ = false;  // the block holds no carriage return and no Ctrl-Z
-  long left_ = -1;  // bytes still to read; -1 when the size is unknown
+  std::size_t whole_ = 0;
+  std::uint64_t ends_[kBlockWords] = {};
+  bool ended_ = false;  // nothing more is read from the file
+  long left_ = -1;      // bytes still to read; -1 when the size is unknown
   bool failed_ = false;
+
+  // Where next() stands: its next piece, and the byte it may have covered.
+  std::size_t at_ = 0;
+  char* covered_ = nullptr;
+  char hidden_ = 0;
 };
 
 }  // namespace paldrune

@@ -1,12 +1,10 @@
 #include "driver/scanner.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <memory>
 
+#include "driver/bits.h"
+#include "driver/blockmaps.h"
 #include "report/chars.h"
 #include "report/errors.h"
 #include "verbs/definitions.h"
@@ -15,167 +13,6 @@
 namespace paldrune {
 
 namespace {
-
-// String and comment state, carried from line to line within one file.
-struct TextState {
-  bool instring = false;
-  bool incomment = false;
-};
-
-// One bit per byte of a line piece: bit j of word j / 64 stands for byte j.
-// A piece and its terminator take at most 199 bits.
-struct Bits {
-  std::uint64_t w[4];
-};
-
-constexpr Bits kNoBits = {};
-
-#ifdef __SSE2__
-// The 16 byte-compare results of `match` as bits `shift` to `shift` + 15.
-inline std::uint64_t chunkbits(__m128i match, unsigned shift) {
-  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(match))) << shift;
-}
-#endif
-
-inline void setbit(Bits& b, std::size_t j) { b.w[j >> 6] |= std::uint64_t{1} << (j & 63); }
-
-// The first byte at or after `j` whose bit is set in `a` or in `b`. The
-// caller knows that there is one within the piece: the terminator's.
-inline long firstof(const Bits& a, const Bits& b, long j) {
-  std::size_t w = static_cast<std::size_t>(j) >> 6;
-  std::uint64_t bits = (a.w[w] | b.w[w]) & (~std::uint64_t{0} << (j & 63));
-  while (bits == 0) {
-    ++w;
-    bits = a.w[w] | b.w[w];
-  }
-  return static_cast<long>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-}
-
-// The first byte at or after `j` whose bit is not set in `a`.
-inline long firstnotin(const Bits& a, long j) {
-  std::size_t w = static_cast<std::size_t>(j) >> 6;
-  std::uint64_t bits = ~a.w[w] & (~std::uint64_t{0} << (j & 63));
-  while (bits == 0) bits = ~a.w[++w];
-  return static_cast<long>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-}
-
-// What the character loop needs to know of the bytes of one line, found in
-// one sweep over the line before the loop runs: the loop then goes straight
-// from one byte that matters to the next. Bits past the line's first NUL are
-// not defined, except that `prefixes` has none there; the loop never goes
-// past that NUL. Only the words up to the one that holds the piece's
-// terminator are filled.
-struct LineMap {
-  // '\\', '/', '"', '*' and NUL: every byte at which a string or a comment
-  // may open or close, and the end of the text. A few of them matter only in
-  // some states ('*' only in a comment); the loop passes over the others.
-  Bits stops;
-  Bits colons;  // ':', in the definition pass
-  Bits blanks;  // ' ', in the definition pass
-  // Verification pass: where "do", "io", "verDo" and "verIo" begin, before
-  // the end of the text.
-  Bits prefixes;
-  long last;  // the last of those starts; -1 when there is none
-};
-
-// Fills `map` for the piece `line` of `length` bytes, as if a terminator
-// stood at line[length]; what stands there is the next piece's first byte. `calls` selects the verification
-// pass's prefixes over the definition pass's colons and blanks. Only the
-// words that hold the bits 0 to length are filled: the loop stops at the
-// terminator's bit and reads no further. The SSE2 sweep reads the 16-byte
-// chunks that cover the bytes 0 to length, up to 15 bytes past line[length]
-// (LineReader leaves room for them); the portable one reads the bytes before
-// line[length] alone. Both give the same bits.
-template <bool calls>
-void mapline(const char* line, std::size_t length, LineMap& map) {
-  const std::size_t words = length / 64 + 1;
-  Bits nuls, lower, upper, os;
-  for (std::size_t w = 0; w < words; ++w) {
-    std::uint64_t stops = 0, colons = 0, blanks = 0, nul = 0, di = 0, DI = 0, o = 0;
-#ifdef __SSE2__
-    for (std::size_t q = 0; q < 4 && 64 * w + 16 * q <= length; ++q) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 64 * w + 16 * q));
-      const __m128i isnul = _mm_cmpeq_epi8(v, _mm_setzero_si128());
-      const __m128i stop =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))),
-                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('*'))));
-      const unsigned shift = static_cast<unsigned>(16 * q);
-      stops |= chunkbits(_mm_or_si128(stop, isnul), shift);
-      if constexpr (calls) {
-        nul |= chunkbits(isnul, shift);
-        di |= chunkbits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('d')), _mm_cmpeq_epi8(v, _mm_set1_epi8('i'))), shift);
-        DI |= chunkbits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('D')), _mm_cmpeq_epi8(v, _mm_set1_epi8('I'))), shift);
-        o |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8('o')), shift);
-      } else {
-        colons |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), shift);
-        blanks |= chunkbits(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), shift);
-      }
-    }
-#else
-    for (std::size_t i = 0; i < 64 && 64 * w + i < length; ++i) {
-      const char c = line[64 * w + i];
-      const std::uint64_t bit = std::uint64_t{1} << i;
-      if (c == '\\' || c == '/' || c == '"' || c == '*' || c == '\0') stops |= bit;
-      if constexpr (calls) {
-        if (c == '\0') nul |= bit;
-        if (c == 'd' || c == 'i') di |= bit;
-        if (c == 'D' || c == 'I') DI |= bit;
-        if (c == 'o') o |= bit;
-      } else {
-        if (c == ':') colons |= bit;
-        if (c == ' ') blanks |= bit;
-      }
-    }
-#endif
-    map.stops.w[w] = stops;
-    if constexpr (calls) {
-      nuls.w[w] = nul;
-      lower.w[w] = di;
-      upper.w[w] = DI;
-      os.w[w] = o;
-    } else {
-      map.colons.w[w] = colons;
-      map.blanks.w[w] = blanks;
-    }
-  }
-  // The byte at line[length] is not the piece's: its bits are dropped, and it
-  // stops the loop as a terminator would.
-  const std::size_t lastword = words - 1;
-  const std::uint64_t before = (std::uint64_t{1} << (length % 64)) - 1;
-  map.stops.w[lastword] = (map.stops.w[lastword] & before) | (before + 1);
-  map.last = -1;
-  if constexpr (!calls) {
-    map.blanks.w[lastword] &= before;
-  } else {
-    // "do" and "io": a 'd' or an 'i' followed by an 'o'. "verDo" and
-    // "verIo": a 'D' or an 'I' followed by an 'o', with "ver" before it. A
-    // prefix text ends before the text does, at its first NUL.
-    nuls.w[lastword] = (nuls.w[lastword] & before) | (before + 1);
-    os.w[lastword] &= before;  // an 'o' that begins the next piece ends no prefix text here
-    const std::size_t end = static_cast<std::size_t>(firstof(nuls, nuls, 0));
-    for (std::size_t w = 0; w < words; ++w) {
-      const std::uint64_t beforeo = (os.w[w] >> 1) | (w < lastword ? os.w[w + 1] << 63 : 0);
-      map.prefixes.w[w] = lower.w[w] & beforeo;
-      for (std::uint64_t up = upper.w[w] & beforeo; up != 0; up &= up - 1) {
-        const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(up));
-        if (i >= 3 && line[i - 3] == 'v' && line[i - 2] == 'e' && line[i - 1] == 'r') setbit(map.prefixes, i - 3);
-      }
-    }
-    for (std::size_t w = 0; w < words; ++w) {
-      if (end <= 64 * w) {
-        map.prefixes.w[w] = 0;
-      } else if (end < 64 * (w + 1)) {
-        map.prefixes.w[w] &= (std::uint64_t{1} << (end % 64)) - 1;
-      }
-    }
-    for (std::size_t w = words; w-- > 0;) {
-      if (map.prefixes.w[w] != 0) {
-        map.last = static_cast<long>(64 * w + 63 - static_cast<std::size_t>(std::countl_zero(map.prefixes.w[w])));
-        break;
-      }
-    }
-  }
-}
 
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
   say(*run.console, "\nInclude file definition not interpreted.\n");
@@ -271,111 +108,272 @@ bool definition(Run& run, char* line, long j, bool& keyscan) {
   return true;
 }
 
-// The call dispatch at `j`: a call prefix there goes to chcall, whose
-// look-ahead decides whether later prefixes on the line are still compared.
-void calls(Run& run, const char* line, long j, bool& keyscan) {
-  if (!keyscan) return;
-  const char* at = line + j;
-  int form = 0;
-  long length = 0;
-  // The map found a prefix text here: which one is settled by a few bytes.
-  if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'D' && at[4] == 'o') {
-    form = 1, length = 5;
-  } else if (at[0] == 'v' && at[1] == 'e' && at[2] == 'r' && at[3] == 'I' && at[4] == 'o') {
-    form = 2, length = 5;
-  } else if (at[0] == 'd' && at[1] == 'o') {
-    form = 3, length = 2;
-  } else if (at[0] == 'i' && at[1] == 'o') {
-    form = 4, length = 2;
-  } else {
-    return;
-  }
-  keyscan = chcall(run, line, j + length, form, run.lastact) != 0;
-}
+// The routines that the loop hands a line to read it as NUL-terminated text.
+// The terminator is written over the first byte of the next piece only for
+// the time of the call, and then put back.
+class Terminated {
+ public:
+  explicit Terminated(char* at) : at_(at), saved_(*at) { *at = '\0'; }
+  Terminated(const Terminated&) = delete;
+  Terminated& operator=(const Terminated&) = delete;
+  ~Terminated() { *at_ = saved_; }
 
-// Examines one line from column 0: the character loop. `line` is `length`
-// bytes long, as LineReader delivers it.
-void scanline(Run& run, char* line, std::size_t length, TextState& state) {
-  LineMap map;
-  bool keyscan = true;
-  if (run.phase == 1) {
-    mapline<true>(line, length, map);
-    run.prefixes.set(line, map.last);
-    keyscan = map.last >= 0;
-  } else {
-    mapline<false>(line, length, map);
-  }
-  // The routines that the loop hands the line to read it as NUL-terminated
-  // text. The terminator is written only for them: the byte it covers begins
-  // the next piece in the read block, and the store, and LineReader putting
-  // the byte back, would make the next sweep's loads wait.
-  bool terminated = false;
-  auto terminate = [&] {
-    if (!terminated) line[length] = '\0';
-    terminated = true;
-  };
-  if (!state.instring && !state.incomment && line[0] == '#') {
-    if (run.phase == 0) {
-      terminate();
-      directive(run, line);
-    }
-    return;
-  }
-  for (long j = 0;;) {
-    // Go to the next byte at which the current state has something to do.
-    if (state.incomment || state.instring) {
-      j = firstof(map.stops, kNoBits, j);
-    } else if (run.phase == 0) {
-      j = keyscan ? firstnotin(map.blanks, j) : firstof(map.stops, map.colons, j);
-    } else {
-      j = firstof(map.stops, keyscan ? map.prefixes : kNoBits, j);
-    }
-    const char c = static_cast<std::size_t>(j) < length ? line[j] : '\0';
-    if (c == '\0') break;
-    const char n = static_cast<std::size_t>(j) + 1 < length ? line[j + 1] : '\0';
-    if (c == '\\' && n == '"') {
-      j += 2;
-    } else if (state.incomment) {
-      if (c == '*' && n == '/') {
-        state.incomment = false;
-        j += 2;
+ private:
+  char* at_;
+  char saved_;
+};
+
+// The character loop over one file. It runs a block of whole pieces at a
+// time, and goes from one byte at which the current state has something to do
+// to the next, across lines, by the block's maps: most lines hold no such
+// byte and are never looked at one by one.
+class FileScan {
+ public:
+  FileScan(Run& run, LineReader& reader) : run_(run), reader_(reader), maps_(std::make_unique<BlockMaps>()) {}
+
+  void scan() {
+    while (reader_.fill()) {
+      text_ = reader_.text();
+      ends_ = reader_.ends();
+      limit_ = reader_.whole();
+      mapblock(text_, limit_, ends_, run_.phase == 1, *maps_);
+      base_ = run_.linenum;
+      counted_ = 0;
+      countedlines_ = 0;
+      open_ = -1;
+      keyline_ = -1;
+      if (run_.phase == 1) {
+        verification();
       } else {
-        ++j;
+        definitions();
       }
-    } else if (state.instring) {
-      if (c == '"') state.instring = false;
-      ++j;
-    } else if (c == '/' && n == '/') {
-      return;
-    } else if (c == '/' && n == '*') {
-      state.incomment = true;
-      j += 2;
-    } else if (c == '"') {
-      state.instring = true;
-      ++j;
-    } else if (run.phase == 0) {
-      // Only a keyword compare reads on past the byte (a header ends at
-      // its colon); every keyword begins with 'v', 'a', 'd' or 'i'.
-      if (keyscan && (c == 'v' || c == 'a' || c == 'd' || c == 'i')) terminate();
-      if (!definition(run, line, j, keyscan)) return;
-      ++j;
-    } else {
-      terminate();
-      calls(run, line, j, keyscan);
-      ++j;
+      run_.linenum = base_ + static_cast<long>(countbits(ends_, 0, limit_));
     }
   }
-}
+
+ private:
+  // The next byte at or after `j` at which the current state acts; limit_
+  // when there is none in the block.
+  std::size_t nextevent(std::size_t j) const {
+    if (state_.incomment) return nextbit(maps_->closes, j, limit_);
+    if (state_.instring) return nextbit(maps_->quotes, j, limit_);
+    return nextbit(maps_->code, j, limit_);
+  }
+
+  std::size_t lineend(std::size_t p) const { return nextbit(ends_, p); }
+  std::size_t linestart(std::size_t p) const { return static_cast<std::size_t>(prevbit(ends_, 0, p) + 1); }
+
+  // Sets linenum to the number of the piece that holds `p`. The positions
+  // asked for only grow within a block.
+  void setline(std::size_t p) {
+    countedlines_ += countbits(ends_, counted_, p);
+    counted_ = p;
+    run_.linenum = base_ + static_cast<long>(countedlines_) + 1;
+  }
+
+  // A string or comment opens at `p`; `first` tells that nothing has been
+  // dispatched on its line before it.
+  void open(std::size_t p, bool first) {
+    open_ = static_cast<long>(p);
+    openfirst_ = first;
+  }
+
+  // The verification pass over the block.
+  void verification() {
+    for (std::size_t j = 0; j < limit_;) {
+      const std::size_t p = nextevent(j);
+      if (p >= limit_) break;
+      const char c = text_[p];
+      if (c == '\0') {
+        // The piece's text ends here.
+        j = lineend(p) + 1;
+      } else if (state_.incomment) {
+        state_.incomment = false;
+        j = p + 2;
+      } else if (state_.instring) {
+        state_.instring = false;
+        j = p + 1;
+      } else if (c == '"') {
+        state_.instring = true;
+        j = p + 1;
+      } else if (c == '/') {
+        if (text_[p + 1] == '/') {
+          j = lineend(p) + 1;
+        } else {
+          state_.incomment = true;
+          j = p + 2;
+        }
+      } else if (c == '#') {
+        j = lineend(p) + 1;  // a directive line is passed over
+      } else {
+        call(p);
+        j = p + 1;
+      }
+    }
+  }
+
+  // The call dispatch at the prefix text at `p`. The first one of a line is
+  // compared; after it, chcall's look-ahead decides.
+  void call(std::size_t p) {
+    const std::size_t le = lineend(p);
+    if (static_cast<long>(p) > keyline_) {
+      keyscan_ = true;
+      keyline_ = static_cast<long>(le);
+    }
+    if (!keyscan_) return;
+    const std::size_t ls = linestart(p);
+    char* line = text_ + ls;
+    // The look-ahead needs the start of the line's last prefix text before
+    // the end of its text, at its first NUL.
+    std::size_t textend = le + 1;
+    if (maps_->nuls) {
+      if (const void* z = std::memchr(line, '\0', le + 1 - ls)) textend = static_cast<std::size_t>(static_cast<const char*>(z) - text_);
+    }
+    const long last = prevbit(maps_->prefixes, ls, textend);
+    run_.prefixes.set(line, last >= static_cast<long>(ls) ? last - static_cast<long>(ls) : -1);
+    const char* at = text_ + p;
+    int form = 3;
+    long length = 2;
+    if (at[0] == 'v') {
+      form = at[3] == 'D' ? 1 : 2;
+      length = 5;
+    } else if (at[0] == 'i') {
+      form = 4;
+    }
+    setline(p);
+    const Terminated end(text_ + le + 1);
+    keyscan_ = chcall(run_, line, static_cast<long>(p - ls) + length, form, run_.lastact) != 0;
+  }
+
+  // The definition pass over the block.
+  void definitions() {
+    for (std::size_t j = 0; j < limit_;) {
+      const std::size_t p = nextevent(j);
+      if (p >= limit_) break;
+      const char c = text_[p];
+      if (c == '\0') {
+        j = lineend(p) + 1;
+      } else if (state_.incomment) {
+        state_.incomment = false;
+        j = reopen(p, p + 2);
+      } else if (state_.instring) {
+        state_.instring = false;
+        j = reopen(p, p + 1);
+      } else {
+        j = codeevent(p);
+      }
+    }
+  }
+
+  // A byte that matters outside strings and comments, in the definition
+  // pass; returns where the loop goes on.
+  std::size_t codeevent(std::size_t p) {
+    const char c = text_[p];
+    switch (c) {
+      case '"':
+        open(p, testbit(maps_->firsts, p));
+        state_.instring = true;
+        return p + 1;
+      case '/':
+        if (text_[p + 1] == '/') return lineend(p) + 1;
+        open(p, testbit(maps_->firsts, p));
+        state_.incomment = true;
+        return p + 2;
+      case '#': {
+        // It begins the piece: a directive line.
+        const std::size_t le = lineend(p);
+        setline(p);
+        const Terminated end(text_ + le + 1);
+        directive(run_, text_ + p);
+        return le + 1;
+      }
+      case '\\': {
+        // The line's first byte that is no blank.
+        const std::size_t le = lineend(p);
+        if (p < le && text_[p + 1] == '"') return firstdispatch(p + 2, le);
+        return p + 1;
+      }
+      default:
+        // A colon after column 0, or the first byte of the line that is no
+        // blank, where a keyword may begin.
+        return dispatch(p, lineend(p));
+    }
+  }
+
+  // A string or comment closed at `p`, and the loop goes on at `from`. When
+  // nothing has been dispatched on the line yet, the next byte that is no
+  // blank is the line's first dispatch.
+  std::size_t reopen(std::size_t p, std::size_t from) {
+    const bool fresh = open_ < 0 || nextbit(ends_, static_cast<std::size_t>(open_), p) < p;
+    if (!fresh && !openfirst_) return from;
+    return firstdispatch(from, lineend(p));
+  }
+
+  // Examines the line that ends at `le` from `from` on, where nothing has
+  // been dispatched on it yet, up to its first dispatch or the opening of a
+  // string or comment.
+  std::size_t firstdispatch(std::size_t from, std::size_t le) {
+    for (std::size_t at = from;;) {
+      while (at <= le && text_[at] == ' ') ++at;
+      if (at > le) return at;
+      const char c = text_[at];
+      if (c == '\0') return le + 1;
+      if (c == '"' && testbit(maps_->quotes, at)) {
+        open(at, true);
+        state_.instring = true;
+        return at + 1;
+      }
+      if (c == '/' && testbit(maps_->code, at)) {
+        if (text_[at + 1] == '/') return le + 1;
+        open(at, true);
+        state_.incomment = true;
+        return at + 2;
+      }
+      if (c == '\\' && at < le && text_[at + 1] == '"') {
+        at += 2;
+        continue;
+      }
+      return dispatch(at, le);
+    }
+  }
+
+  // The definition dispatch at `p`, on the line that ends at `le`, with
+  // keyscan still set.
+  std::size_t dispatch(std::size_t p, std::size_t le) {
+    const std::size_t ls = linestart(p);
+    setline(p);
+    const Terminated end(text_ + le + 1);
+    bool keyscan = true;
+    return definition(run_, text_ + ls, static_cast<long>(p - ls), keyscan) ? p + 1 : le + 1;
+  }
+
+  Run& run_;
+  LineReader& reader_;
+  std::unique_ptr<BlockMaps> maps_;
+  char* text_ = nullptr;
+  const std::uint64_t* ends_ = nullptr;
+  std::size_t limit_ = 0;  // the block's whole pieces end here
+
+  // String and comment state, carried from line to line within the file.
+  struct {
+    bool instring = false;
+    bool incomment = false;
+  } state_;
+  long open_ = -1;          // where the open string or comment began; -1: in an earlier block
+  bool openfirst_ = false;  // nothing was dispatched on its line before it
+  long keyline_ = -1;       // verification pass: the end of the line that keyscan_ is for
+  bool keyscan_ = false;
+
+  long base_ = 0;              // pieces in the blocks before this one
+  std::size_t counted_ = 0;    // pieces ending before this position are counted
+  std::size_t countedlines_ = 0;
+};
 
 }  // namespace
 
 void scanfile(Run& run, LineReader& reader) {
-  TextState state;
-  std::size_t length = 0;
-  while (char* line = reader.next(length)) {
-    ++run.linenum;
-    scanline(run, line, length, state);
-  }
+  FileScan scan(run, reader);
+  scan.scan();
 }
 
 }  // namespace paldrune
