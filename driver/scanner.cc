@@ -143,9 +143,9 @@ class FileScan {
       open_ = -1;
       keyline_ = -1;
       if (run_.phase == 1) {
-        verification();
+        loop<true>();
       } else {
-        definitions();
+        loop<false>();
       }
       run_.linenum = base_ + static_cast<long>(countbits(ends_, 0, limit_));
     }
@@ -178,37 +178,44 @@ class FileScan {
     openfirst_ = first;
   }
 
-  // The verification pass over the block.
-  void verification() {
+  // The character loop over the block, in the verification pass when
+  // `calls` is set, else in the definition pass.
+  template <bool calls>
+  void loop() {
     for (std::size_t j = 0; j < limit_;) {
       const std::size_t p = nextevent(j);
       if (p >= limit_) break;
-      const char c = text_[p];
-      if (c == '\0') {
+      if (text_[p] == '\0') {
         // The piece's text ends here.
         j = lineend(p) + 1;
       } else if (state_.incomment) {
         state_.incomment = false;
-        j = p + 2;
+        j = calls ? p + 2 : reopen(p, p + 2);
       } else if (state_.instring) {
         state_.instring = false;
-        j = p + 1;
-      } else if (c == '"') {
-        state_.instring = true;
-        j = p + 1;
-      } else if (c == '/') {
-        if (text_[p + 1] == '/') {
-          j = lineend(p) + 1;
-        } else {
-          state_.incomment = true;
-          j = p + 2;
-        }
-      } else if (c == '#') {
-        j = lineend(p) + 1;  // a directive line is passed over
+        j = calls ? p + 1 : reopen(p, p + 1);
       } else {
-        call(p);
-        j = p + 1;
+        j = calls ? callevent(p) : codeevent(p);
       }
+    }
+  }
+
+  // A byte that matters outside strings and comments, in the verification
+  // pass; returns where the loop goes on.
+  std::size_t callevent(std::size_t p) {
+    switch (text_[p]) {
+      case '"':
+        state_.instring = true;
+        return p + 1;
+      case '/':
+        if (text_[p + 1] == '/') return lineend(p) + 1;
+        state_.incomment = true;
+        return p + 2;
+      case '#':
+        return lineend(p) + 1;  // a directive line is passed over
+      default:
+        call(p);
+        return p + 1;
     }
   }
 
@@ -243,26 +250,6 @@ class FileScan {
     setline(p);
     const Terminated end(text_ + le + 1);
     keyscan_ = chcall(run_, line, static_cast<long>(p - ls) + length, form, run_.lastact) != 0;
-  }
-
-  // The definition pass over the block.
-  void definitions() {
-    for (std::size_t j = 0; j < limit_;) {
-      const std::size_t p = nextevent(j);
-      if (p >= limit_) break;
-      const char c = text_[p];
-      if (c == '\0') {
-        j = lineend(p) + 1;
-      } else if (state_.incomment) {
-        state_.incomment = false;
-        j = reopen(p, p + 2);
-      } else if (state_.instring) {
-        state_.instring = false;
-        j = reopen(p, p + 1);
-      } else {
-        j = codeevent(p);
-      }
-    }
   }
 
   // A byte that matters outside strings and comments, in the definition
