@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <memory>
 #include <new>
 
 #include "driver/context.h"
@@ -33,9 +34,10 @@ void readentry(Run& run) {
   if (run.input == nullptr) cannotopen(run, entry.name);
   if (run.phase == 0) say(*run.console, "\nCompiling verb data from %s...", {entry.name});
   run.linenum = 0;
-  LineReader reader(run.input);
-  scanfile(run, reader);
-  if (reader.failed()) cannotopen(run, entry.name);
+  // The reader holds a whole read block: it lives on the heap, not the stack.
+  const auto reader = std::make_unique<LineReader>(run.input);
+  scanfile(run, *reader);
+  if (reader->failed()) cannotopen(run, entry.name);
   std::fclose(run.input);
   run.input = nullptr;
 }

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -305,9 +306,9 @@ void check_reader() {
   if (file == nullptr) fail("cannot read game.t back");
   std::vector<std::string> pieces;
   {
-    paldrune::LineReader reader(file);
+    const auto reader = std::make_unique<paldrune::LineReader>(file);
     char line[paldrune::kLinePiece + 1];
-    while (reader.read(line)) pieces.emplace_back(line);
+    while (reader->read(line)) pieces.emplace_back(line);
   }
   std::fclose(file);
   if (pieces != reference_pieces(bytes)) fail("line reader pieces differ from DOS text reading");
