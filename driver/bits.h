@@ -9,7 +9,6 @@
 namespace paldrune {
 
 inline void setbit(std::uint64_t* map, std::size_t i) { map[i >> 6] |= std::uint64_t{1} << (i & 63); }
-inline void clearbit(std::uint64_t* map, std::size_t i) { map[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
 inline bool testbit(const std::uint64_t* map, std::size_t i) { return (map[i >> 6] >> (i & 63)) & 1; }
 
 // The first set bit at or after `i`; the caller knows that there is one.

@@ -127,7 +127,6 @@ void build(const char* text, std::size_t size, const std::uint64_t* ends, BlockM
       add_carry = (c1 || c2) ? 1 : 0;
       const std::uint64_t first = ((starts & ~blank) | (sum & ~blank)) & valid;
       maps.firsts[w] = first;
-      maps.blanks[w] = blank & valid;
       maps.code[w] = (events | (r.colon & ~starts) | (first & r.key)) & valid;
     }
   }
@@ -136,7 +135,6 @@ void build(const char* text, std::size_t size, const std::uint64_t* ends, BlockM
   }
   for (std::size_t w = words; w < words + 2; ++w) {
     maps.code[w] = maps.quotes[w] = maps.closes[w] = maps.prefixes[w] = maps.firsts[w] = 0;
-    maps.blanks[w] = 0;
   }
   maps.nuls = anynul != 0;
 }

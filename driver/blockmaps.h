@@ -25,7 +25,6 @@ struct BlockMaps {
   std::uint64_t closes[kBlockWords];    // inside a comment: "*/", a NUL
   std::uint64_t prefixes[kBlockWords];  // verification pass: the prefix texts
   std::uint64_t firsts[kBlockWords];    // definition pass: each piece's first byte that is no blank
-  std::uint64_t blanks[kBlockWords];    // definition pass: ' '
   bool nuls = false;                    // the block holds a NUL
 };
 

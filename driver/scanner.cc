@@ -75,7 +75,7 @@ void headertest(Run& run, char* line, long j) {
 }
 
 // True when the NUL-terminated `text` begins with `word`. Inline byte
-// compares: the dispatch makes them at the first byte of most lines.
+// compares: the dispatch makes them at the first byte of many lines.
 inline bool begins(const char* text, const char* word) {
   for (; *word != '\0'; ++text, ++word) {
     if (*text != *word) return false;
@@ -83,28 +83,24 @@ inline bool begins(const char* text, const char* word) {
   return true;
 }
 
-// The definition dispatch at `j`; returns false when the rest of the line is
-// not examined.
-bool definition(Run& run, char* line, long j, bool& keyscan) {
+// The definition dispatch at `j`, the first byte of the line dispatched, where
+// a keyword may begin; returns false when the rest of the line is not
+// examined.
+bool definition(Run& run, char* line, long j) {
   const char* at = line + j;
   if (j > 0 && *at == ':') {
     headertest(run, line, j);
     return false;
   }
-  // Every keyword begins with 'v', 'a', 'd' or 'i': most lines are settled
-  // by their first byte.
-  if (keyscan && (*at == 'v' || *at == 'a' || *at == 'd' || *at == 'i')) {
-    if (begins(at, "verb ") || begins(at, "verb=")) {
-      run.lastword = verbsyn(run, run.lastword, run.lastverb, at);
-    } else if (begins(at, "action")) {
-      action(run, run.lastverb, at);
-      return false;
-    } else if (begins(at, "doAction") || begins(at, "ioAction")) {
-      run.lastact = oAction(run, run.lastact, run.lastverb, at);
-      return false;
-    }
+  if (begins(at, "verb ") || begins(at, "verb=")) {
+    run.lastword = verbsyn(run, run.lastword, run.lastverb, at);
+  } else if (begins(at, "action")) {
+    action(run, run.lastverb, at);
+    return false;
+  } else if (begins(at, "doAction") || begins(at, "ioAction")) {
+    run.lastact = oAction(run, run.lastact, run.lastverb, at);
+    return false;
   }
-  if (*at != ' ') keyscan = false;
   return true;
 }
 
@@ -178,6 +174,20 @@ class FileScan {
     openfirst_ = first;
   }
 
+  // At `p` outside strings and comments stands an unescaped '"', "//" or
+  // "/*"; returns where the loop goes on.
+  std::size_t opens(std::size_t p, bool first) {
+    if (text_[p] == '"') {
+      open(p, first);
+      state_.instring = true;
+      return p + 1;
+    }
+    if (text_[p + 1] == '/') return lineend(p) + 1;
+    open(p, first);
+    state_.incomment = true;
+    return p + 2;
+  }
+
   // The character loop over the block, in the verification pass when
   // `calls` is set, else in the definition pass.
   template <bool calls>
@@ -205,12 +215,8 @@ class FileScan {
   std::size_t callevent(std::size_t p) {
     switch (text_[p]) {
       case '"':
-        state_.instring = true;
-        return p + 1;
       case '/':
-        if (text_[p + 1] == '/') return lineend(p) + 1;
-        state_.incomment = true;
-        return p + 2;
+        return opens(p, false);
       case '#':
         return lineend(p) + 1;  // a directive line is passed over
       default:
@@ -255,36 +261,19 @@ class FileScan {
   // A byte that matters outside strings and comments, in the definition
   // pass; returns where the loop goes on.
   std::size_t codeevent(std::size_t p) {
-    const char c = text_[p];
-    switch (c) {
-      case '"':
-        open(p, testbit(maps_->firsts, p));
-        state_.instring = true;
-        return p + 1;
-      case '/':
-        if (text_[p + 1] == '/') return lineend(p) + 1;
-        open(p, testbit(maps_->firsts, p));
-        state_.incomment = true;
-        return p + 2;
-      case '#': {
-        // It begins the piece: a directive line.
-        const std::size_t le = lineend(p);
-        setline(p);
-        const Terminated end(text_ + le + 1);
-        directive(run_, text_ + p);
-        return le + 1;
-      }
-      case '\\': {
-        // The line's first byte that is no blank.
-        const std::size_t le = lineend(p);
-        if (p < le && text_[p + 1] == '"') return firstdispatch(p + 2, le);
-        return p + 1;
-      }
-      default:
-        // A colon after column 0, or the first byte of the line that is no
-        // blank, where a keyword may begin.
-        return dispatch(p, lineend(p));
+    if (text_[p] == '#') {
+      // It begins the piece: a directive line.
+      const std::size_t le = lineend(p);
+      setline(p);
+      const Terminated end(text_ + le + 1);
+      directive(run_, text_ + p);
+      return le + 1;
     }
+    // The line's first byte that is no blank: nothing has been dispatched
+    // on the line before it.
+    if (testbit(maps_->firsts, p)) return firstdispatch(p, lineend(p));
+    if (text_[p] == '"' || text_[p] == '/') return opens(p, false);
+    return dispatch(p, lineend(p));  // a colon after column 0
   }
 
   // A string or comment closed at `p`, and the loop goes on at `from`. When
@@ -305,17 +294,7 @@ class FileScan {
       if (at > le) return at;
       const char c = text_[at];
       if (c == '\0') return le + 1;
-      if (c == '"' && testbit(maps_->quotes, at)) {
-        open(at, true);
-        state_.instring = true;
-        return at + 1;
-      }
-      if (c == '/' && testbit(maps_->code, at)) {
-        if (text_[at + 1] == '/') return le + 1;
-        open(at, true);
-        state_.incomment = true;
-        return at + 2;
-      }
+      if ((c == '"' && testbit(maps_->quotes, at)) || (c == '/' && testbit(maps_->code, at))) return opens(at, true);
       if (c == '\\' && at < le && text_[at + 1] == '"') {
         at += 2;
         continue;
@@ -324,14 +303,13 @@ class FileScan {
     }
   }
 
-  // The definition dispatch at `p`, on the line that ends at `le`, with
-  // keyscan still set.
+  // The definition dispatch at `p`, the first one of the line that ends at
+  // `le`, or a colon after column 0.
   std::size_t dispatch(std::size_t p, std::size_t le) {
     const std::size_t ls = linestart(p);
     setline(p);
     const Terminated end(text_ + le + 1);
-    bool keyscan = true;
-    return definition(run_, text_ + ls, static_cast<long>(p - ls), keyscan) ? p + 1 : le + 1;
+    return definition(run_, text_ + ls, static_cast<long>(p - ls)) ? p + 1 : le + 1;
   }
 
   Run& run_;

@@ -9,14 +9,35 @@ namespace paldrune {
 
 namespace {
 
-// FNV-1a, with the high half folded into the low bits that pick the slot.
-std::uint32_t namehash(std::string_view name) {
+// FNV-1a over all 64 bits, for the action slots and their filter.
+std::uint64_t namehash64(std::string_view name) {
   std::uint64_t h = 14695981039346656037ull;
   for (const char c : name) {
     h ^= static_cast<unsigned char>(c);
     h *= 1099511628211ull;
   }
+  return h;
+}
+
+// The same, with the high half folded into the low bits that pick the slot.
+std::uint32_t namehash(std::string_view name) {
+  const std::uint64_t h = namehash64(name);
   return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// Doubles an open-addressing table of `slots`, a power of two, placing each
+// slot that holds a name again by its 32-bit hash.
+template <class Slot, class Free>
+void regrow(std::vector<Slot>& slots, Free free) {
+  std::vector<Slot> old(slots.size() * 2);
+  old.swap(slots);
+  const std::size_t mask = slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (free(slot)) continue;
+    std::size_t i = slot.hash & mask;
+    while (!free(slots[i])) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
 }
 
 }  // namespace
@@ -51,30 +72,8 @@ long NameIds::insert(std::string_view name, bool& fresh) {
 }
 
 void NameIds::grow() {
-  std::vector<Slot> old(slots_.size() * 2);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
-  for (const Slot& slot : old) {
-    if (slot.id == kEmpty) continue;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].id != kEmpty) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
+  regrow(slots_, [](const Slot& slot) { return slot.id == kEmpty; });
 }
-
-namespace {
-
-// FNV-1a over all 64 bits, for the action slots and their filter.
-std::uint64_t namehash64(std::string_view name) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const char c : name) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-}  // namespace
 
 bool ActionIndex::maybe(std::uint64_t hash) const {
   // Two bits of the filter for each name, from the low and the high half.
@@ -120,15 +119,7 @@ void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, c
 }
 
 void ActionIndex::grow() {
-  std::vector<Slot> old(slots_.size() * 2);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
-  for (const Slot& slot : old) {
-    if (slot.first == kEmpty) continue;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].first != kEmpty) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
+  regrow(slots_, [](const Slot& slot) { return slot.first == kEmpty; });
 }
 
 const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind) {
