@@ -8,7 +8,8 @@
 # REF is a reference binary (for example one built from an earlier commit),
 # NEW the binary under test. The inputs:
 #   - the bench games of gengame at several seeds and scales;
-#   - every tests/golden/*/in folder, with its args;
+#   - every tests/golden/*/in folder (and the files its `generate` describes),
+#     with its args;
 #   - COUNT (default 3000) small random and mutated games of randgames.py,
 #     from the seed SEED (default 1).
 # Needs python3 for the random games. Prints every case that differs and ends
@@ -28,6 +29,7 @@ onecase() {
   for which in ref new; do
     mkdir "$scratch/$which"
     [ -d "$dir/in" ] && cp -a "$dir/in/." "$scratch/$which/"
+    [ -f "$dir/generate" ] && "$root/tests/golden/regen" --inputs "$dir" "$scratch/$which"
     local bin=$ref
     [ $which = new ] && bin=$new
     local status=0
@@ -66,7 +68,7 @@ count=${3:-3000}
 build=${BUILD_DIR:-$root/build-bench}
 gengame=$build/bench/gengame
 if [ ! -x "$gengame" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPALDRUNE_TESTS=OFF -DPALDRUNE_BENCH=ON > /dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPALDRUNE_BENCH=ON > /dev/null
   cmake --build "$build" -j > /dev/null
 fi
 

@@ -1,5 +1,7 @@
-// Where the bytes that the character loop acts on stand in one block of text,
-// found in one sweep over the block before the loop runs.
+// Where the bytes that the block engine acts on stand in one block of text,
+// found in one sweep over the block before the engine's loop runs. The sweep
+// compares 16 bytes at a time with SSE2; a build without SSE2 has no block
+// engine.
 #ifndef PALDRUNE_DRIVER_BLOCKMAPS_H
 #define PALDRUNE_DRIVER_BLOCKMAPS_H
 
@@ -7,32 +9,38 @@
 #include <cstdint>
 
 #include "driver/linereader.h"
+#include "driver/rules.h"
 
 namespace paldrune {
 
 // Bit maps over a block, one bit per byte as in bits.h. A pair of bytes (such
-// as "//") is marked at its first byte, and only when both stand in the same
-// piece. Bits at or after the block's size are clear.
+// as the line comment) is marked at its first byte, and only when both stand
+// in the same piece. Bits at or after the block's size are clear. The bytes
+// named are those of the rules the maps are built for.
 struct BlockMaps {
   // Outside strings and comments, the bytes at which something happens: an
-  // unescaped '"', "//" or "/*", a '#' that begins a piece, a NUL, and
-  //   in the verification pass, the start of "do", "io", "verDo" or "verIo";
-  //   in the definition pass, a ':' that does not begin a piece, and the
-  //   first byte of a piece that is not a blank, when it is 'v', 'a', 'd',
-  //   'i' (a keyword may begin there) or '\\'.
+  // unescaped quote, a line comment or a comment's opening, a directive mark
+  // that begins a piece, a NUL, and
+  //   looking for calls, the start of every call prefix text;
+  //   looking for definitions, a header colon that does not begin a piece,
+  //   and the first byte of a piece that is not a blank, when a keyword may
+  //   begin there or it is the escape.
   std::uint64_t code[kBlockWords];
-  std::uint64_t quotes[kBlockWords];    // inside a string: an unescaped '"', a NUL
-  std::uint64_t closes[kBlockWords];    // inside a comment: "*/", a NUL
-  std::uint64_t prefixes[kBlockWords];  // verification pass: the prefix texts
-  std::uint64_t firsts[kBlockWords];    // definition pass: each piece's first byte that is no blank
+  std::uint64_t quotes[kBlockWords];    // inside a string: an unescaped quote, a NUL
+  std::uint64_t closes[kBlockWords];    // inside a comment: its close, a NUL
+  std::uint64_t prefixes[kBlockWords];  // calls: the start of every prefix text
+  std::uint64_t firsts[kBlockWords];    // definitions: each piece's first byte that is no blank
   bool nuls = false;                    // the block holds a NUL
 };
 
 // Fills `maps` for the first `size` bytes of `text`, whose piece ends are
-// `ends` (as LineReader marks them), for the verification pass when `calls`
-// is set, else for the definition pass. Reads up to 64 bytes before `text`
-// and after text[size].
+// `ends` (as LineReader marks them), by the rules `R`, for the verification
+// pass when `calls` is set, else for the definition pass. Reads up to 64
+// bytes before `text` and after text[size].
+template <const Rules& R>
 void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps);
+
+extern template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
 
 }  // namespace paldrune
 

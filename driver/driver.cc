@@ -6,6 +6,7 @@
 #include "driver/context.h"
 #include "driver/linereader.h"
 #include "driver/openfile.h"
+#include "driver/passes.h"
 #include "driver/scanner.h"
 #include "report/chars.h"
 #include "report/errors.h"
@@ -18,93 +19,111 @@ namespace {
 constexpr const char* kListFile = "PALDRUNE.LST";
 constexpr const char* kErrorFile = "PALDRUNE.ERR";
 
+// An open input file, closed however its reading ends.
+struct InputFile {
+  std::FILE* file;
+  explicit InputFile(std::FILE* f) : file(f) {}
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
 // The driver's own stop for an input file that cannot be opened or read.
 [[noreturn]] void cannotopen(Run& run, const std::string& name) {
-  say(*run.console, "Couldn't open file for input: %s\n", {name});
-  say(*run.console, "Usage:  PALDRUNE {TADS .T file}\n");
-  closeall(run);
+  say(*run.out.console, "Couldn't open file for input: %s\n", {name});
+  say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
+  closeall(run.out);
   throw FatalExit{1};
 }
 
-// Opens, announces, scans and closes entry `run.curfile`.
+// Opens, announces, scans and closes entry `curfile`.
 void readentry(Run& run) {
-  const FileEntry entry = run.filename[static_cast<std::size_t>(run.curfile)];
-  say(*run.console, "\nOpening %s for input...\n", {entry.name});
-  run.input = openentry(entry.written, entry.name);
-  if (run.input == nullptr) cannotopen(run, entry.name);
-  if (run.phase == 0) say(*run.console, "\nCompiling verb data from %s...", {entry.name});
-  run.linenum = 0;
+  const std::size_t entry = static_cast<std::size_t>(run.out.at.curfile);
+  const std::string name = run.out.at.files[entry];
+  say(*run.out.console, "\nOpening %s for input...\n", {name});
+  const InputFile input(openentry(run.sources[entry].written, name));
+  if (input.file == nullptr) cannotopen(run, name);
+  if (run.phase == 0) say(*run.out.console, "\nCompiling verb data from %s...", {name});
+  run.out.at.linenum = 0;
   // The reader holds a whole read block: it lives on the heap, not the stack.
-  const auto reader = std::make_unique<LineReader>(run.input);
-  scanfile(run, *reader);
-  if (reader->failed()) cannotopen(run, entry.name);
-  std::fclose(run.input);
-  run.input = nullptr;
+  const auto reader = std::make_unique<LineReader>(input.file);
+  DefinitionPass definitions(run);
+  CallPass calls(run);
+  ScanEvents& to = run.phase == 0 ? static_cast<ScanEvents&>(definitions) : calls;
+  const auto scan = openscan(run.engine, *run.rules, run.phase == 0 ? Looking::definitions : Looking::calls, *reader, to);
+  while (!scan->run()) {
+  }
+  if (reader->failed()) cannotopen(run, name);
 }
 
 void statistics(Run& run) {
-  say(*run.console, "Statistics:\n");
-  say(*run.console, "   Total Verbs found   = %d.\n", {run.lastverb + 1});
-  say(*run.console, "   Total Verb Names    = %d.\n", {run.lastword + 1});
-  say(*run.console, "   Total Verb Actions  = %d.\n", {run.lastact + 1 + run.actoraction});
-  say(*run.console, "   Total Verb Calls    = %d.\n\n", {run.TOTcalls});
-  say(*run.console, "   Total Errors found  = %d.\n\n", {run.TOTerr});
+  Channel& console = *run.out.console;
+  say(console, "Statistics:\n");
+  say(console, "   Total Verbs found   = %d.\n", {run.lastverb + 1});
+  say(console, "   Total Verb Names    = %d.\n", {run.lastword + 1});
+  say(console, "   Total Verb Actions  = %d.\n", {run.lastact + 1 + run.out.actoraction});
+  say(console, "   Total Verb Calls    = %d.\n\n", {run.out.TOTcalls});
+  say(console, "   Total Errors found  = %d.\n\n", {run.out.TOTerr});
 }
 
 // The whole run after the command line has been found good.
 int check(Run& run, const std::string& argument) {
   std::string upper = argument;
   for (char& c : upper) c = to_upper(c);
-  run.filename.push_back(FileEntry{upper, argument, -1});
+  run.out.at.files.push_back(upper);
+  run.sources.push_back(Source{argument, -1});
+  Report& out = run.out;
 
-  say(*run.console,
+  say(*out.console,
       "\n\nPALDRUNE: Verb Call and Name Verifier for TADS files.\nVersion 1.0"
       "\n\nOpening output files...");
-  if (!run.fsum.open(kListFile, Channel::LineEnd::crlf)) {
-    say(*run.console, "Couldn't open list file for output.\n");
-    closeall(run);
+  if (!out.fsum.open(kListFile, Channel::LineEnd::crlf)) {
+    say(*out.console, "Couldn't open list file for output.\n");
+    closeall(out);
     return 1;
   }
-  if (!run.ferr.open(kErrorFile, Channel::LineEnd::crlf)) {
-    say(*run.console, "Couldn't open error file for output.\n");
-    closeall(run);
+  if (!out.ferr.open(kErrorFile, Channel::LineEnd::crlf)) {
+    say(*out.console, "Couldn't open error file for output.\n");
+    closeall(out);
     return 1;
   }
 
   for (const int phase : {0, 1}) {
     run.phase = phase;
-    if (phase == 1) say(*run.console, "\nBeginning Verb Call verification:\n\n");
+    if (phase == 1) say(*out.console, "\nBeginning Verb Call verification:\n\n");
     // The table may grow while it is walked: entries appended by include
     // directives are read in the same pass, after every entry before them.
-    for (run.curfile = 0; run.curfile < static_cast<long>(run.filename.size()); ++run.curfile) {
+    for (out.at.curfile = 0; out.at.curfile < static_cast<long>(out.at.files.size()); ++out.at.curfile) {
       readentry(run);
     }
   }
 
-  if (run.TOTerr != 0) {
-    say(*run.console, "\nVerb Call verification complete. %d errors were found.\n", {run.TOTerr});
+  if (out.TOTerr != 0) {
+    say(*out.console, "\nVerb Call verification complete. %d errors were found.\n", {out.TOTerr});
   } else {
-    say(*run.console, "\nVerb Call verification complete. No errors were found.\n");
+    say(*out.console, "\nVerb Call verification complete. No errors were found.\n");
   }
-  uniquenames(run, run.lastword);
-  say(*run.console, "\nVerifications complete. Closing all files.\n\n");
-  closeall(run);
+  uniquenames(out, run.table, run.lastword);
+  say(*out.console, "\nVerifications complete. Closing all files.\n\n");
+  closeall(out);
 
   bool unwritten = false;
-  for (const Channel* file : {&run.fsum, &run.ferr}) {
+  for (const Channel* file : {&out.fsum, &out.ferr}) {
     if (file->failed()) {
-      say(*run.console, "Couldn't write to %s.\n", {file == &run.fsum ? kListFile : kErrorFile});
+      say(*out.console, "Couldn't write to %s.\n", {file == &out.fsum ? kListFile : kErrorFile});
       unwritten = true;
     }
   }
   statistics(run);
   if (unwritten) return 1;
-  return run.TOTerr == 0 ? 0 : 2;
+  return out.TOTerr == 0 ? 0 : 2;
 }
 
 }  // namespace
 
-int checkgame(const std::vector<std::string>& args, Channel& console) {
+int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
   if (args.size() != 1) {
     say(console, "Usage:  PALDRUNE {TADS .T file}}\n");
     console.flush();
@@ -112,7 +131,8 @@ int checkgame(const std::vector<std::string>& args, Channel& console) {
   }
   int status = 1;
   Run run;
-  run.console = &console;
+  run.out.console = &console;
+  run.engine = settings.engine;
   try {
     status = check(run, args[0]);
   } catch (const FatalExit& fatal) {
@@ -120,11 +140,11 @@ int checkgame(const std::vector<std::string>& args, Channel& console) {
   } catch (const std::bad_alloc&) {
     // Memory ran out outside the verb table's own checks.
     try {
-      outofmemory(run, 11);
+      outofmemory(run.out, 11);
     } catch (const FatalExit& fatal) {
       status = fatal.status;
     } catch (const std::bad_alloc&) {
-      closeall(run);
+      closeall(run.out);
     }
   }
   console.flush();

@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "driver/scanner.h"
 #include "report/channel.h"
 
 namespace paldrune {
+
+// How a run reads its game; the defaults are those of the paldrune command.
+struct Settings {
+  Engine engine = kDefaultEngine;  // must be one that this build holds
+};
 
 // Checks the game named by the one argument in `args` (the program name not
 // included), writing PALDRUNE.LST and PALDRUNE.ERR in the working directory
@@ -15,7 +21,7 @@ namespace paldrune {
 // was found, 2 when errors were found, 1 for a wrong command line, a file
 // that cannot be opened or written, and every fatal error. Nothing outside
 // the run is changed, so runs can be repeated in one process.
-int checkgame(const std::vector<std::string>& args, Channel& console);
+int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings = {});
 
 }  // namespace paldrune
 

@@ -31,6 +31,20 @@ long seekablesize(std::FILE* input) {
 
 LineReader::LineReader(std::FILE* input) : input_(input), left_(seekablesize(input)) {}
 
+LineReader::LineReader(std::string_view text) : memory_(text), left_(static_cast<long>(text.size())) {}
+
+std::size_t LineReader::readinput(char* to, std::size_t want) {
+  if (input_ != nullptr) {
+    const std::size_t got = std::fread(to, 1, want, input_);
+    if (std::ferror(input_)) failed_ = true;
+    return got;
+  }
+  const std::size_t got = std::min(want, memory_.size());
+  std::memcpy(to, memory_.data(), got);
+  memory_.remove_prefix(got);
+  return got;
+}
+
 // Makes text_[from, to) DOS text in place: cut at a Ctrl-Z, which ends the
 // input, and without carriage returns. Returns the new end.
 std::size_t LineReader::normalize(std::size_t from, std::size_t to) {
@@ -114,10 +128,9 @@ bool LineReader::fill() {
   while (!ended_ && size_ <= kLinePiece) {
     std::size_t want = kBlockBytes - size_;
     if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
-    const std::size_t got = want == 0 ? 0 : std::fread(text_ + size_, 1, want, input_);
+    const std::size_t got = want == 0 ? 0 : readinput(text_ + size_, want);
     if (left_ >= 0) left_ -= static_cast<long>(got);
     if (got < want || left_ == 0) ended_ = true;
-    if (std::ferror(input_)) failed_ = true;
     size_ = normalize(size_, size_ + got);
   }
   if (failed_ || size_ == 0) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace paldrune {
 
@@ -27,6 +28,9 @@ class LineReader {
   // added while it is read (as to an output file of this run that an include
   // names) are not read, so every read of a file comes to an end.
   explicit LineReader(std::FILE* input);
+  // Reads the bytes of `text`, which must outlive the reader, as if they were
+  // a file's.
+  explicit LineReader(std::string_view text);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -65,7 +69,11 @@ class LineReader {
   std::size_t normalize(std::size_t from, std::size_t to);
   void mapends();
 
-  std::FILE* input_;
+  // Reads up to `want` bytes of the input into `to`; returns how many.
+  std::size_t readinput(char* to, std::size_t want);
+
+  std::FILE* input_ = nullptr;
+  std::string_view memory_;  // the input when it is no file
   // The text, with kLineSlack bytes before it and after it.
   alignas(64) char buffer_[kLineSlack + kBlockBytes + kLineSlack] = {};
   char* const text_ = buffer_ + kLineSlack;

@@ -33,8 +33,8 @@ std::FILE* tryopen(const std::string& path) {
   return std::fopen(path.c_str(), "rb");
 }
 
-}  // namespace
-
+// The path of an existing entry whose components equal those of `path` but
+// for the case of A-Z, or "" when there is none.
 std::string foldedpath(const std::string& path) {
   fs::path found = !path.empty() && path[0] == '/' ? fs::path("/") : fs::path();
   std::size_t start = 0;
@@ -64,6 +64,8 @@ std::string foldedpath(const std::string& path) {
   }
   return found.string();
 }
+
+}  // namespace
 
 std::FILE* openentry(const std::string& written, const std::string& upper) {
   const std::string asw = withslashes(written);

@@ -16,10 +16,6 @@ namespace paldrune {
 // Returns nullptr when every try fails.
 std::FILE* openentry(const std::string& written, const std::string& upper);
 
-// The path of an existing entry whose components equal those of `path` but
-// for the case of A-Z, or "" when there is none.
-std::string foldedpath(const std::string& path);
-
 }  // namespace paldrune
 
 #endif

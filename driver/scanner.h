@@ -1,21 +1,122 @@
-// The source line scanner: reads one open source file line by line, follows
-// strings and comments, and hands what it recognises to the routines of the
-// current pass.
+// The source line scanner: reads one source file line by line, follows its
+// strings and comments by the rules of the reading, and hands the few things
+// that a pass acts on to that pass, as events.
+//
+// There are two engines that give the same events. The portable engine reads
+// one line piece at a time with a plain character loop; the block engine
+// maps whole read blocks at a time (it needs SSE2) and goes from one byte
+// that matters to the next, so lines with nothing on them are never visited.
 #ifndef PALDRUNE_DRIVER_SCANNER_H
 #define PALDRUNE_DRIVER_SCANNER_H
 
-#include "driver/context.h"
+#include <memory>
+
 #include "driver/linereader.h"
+#include "driver/rules.h"
 
 namespace paldrune {
 
-// Limit of the file table: an include directive that would add entry number
-// kMaxFiles + 1 ends the run.
-constexpr std::size_t kMaxFiles = 1000;
+enum class Engine { portable, blockmaps };
 
-// Scans every line that `reader` delivers, in the pass `run.phase`. The
-// caller has reset linenum; the string and comment state starts closed.
-void scanfile(Run& run, LineReader& reader);
+// The engine of a run unless it asks for another.
+#if defined(PALDRUNE_SCAN_PORTABLE) || !defined(__SSE2__)
+constexpr Engine kDefaultEngine = Engine::portable;
+#else
+constexpr Engine kDefaultEngine = Engine::blockmaps;
+#endif
+
+// True when this build holds `engine`.
+constexpr bool hasengine(Engine engine) {
+#ifdef __SSE2__
+  (void)engine;
+  return true;
+#else
+  return engine == Engine::portable;
+#endif
+}
+
+// What the pass asks the scanner to look for besides directive lines.
+enum class Looking {
+  definitions,  // verb header colons and definition keywords
+  calls,        // call prefixes
+};
+
+// The events of a scan. Each hands the line piece being scanned, from its
+// first byte, NUL-terminated (its text ends at its first NUL byte), the
+// position of the event in it, and the number of the piece in its file,
+// counted from 1. The piece may be changed in place by a directive or a
+// header event, after which nothing more of it is examined.
+class ScanEvents {
+ public:
+  virtual ~ScanEvents() = default;
+
+  // A line whose first byte is the directive mark, outside strings and
+  // comments. Nothing more of it is examined.
+  virtual void directive(char* line, long linenum) = 0;
+
+  // Definitions: the header colon at `j`, after the line's first byte,
+  // outside strings and comments. Nothing more of the line is examined.
+  virtual void header(char* line, long j, long linenum) = 0;
+
+  // Definitions: the keyword `k` at `j`, the line's first byte that is not a
+  // blank, a string, a block comment or an escape pair. Returns false when
+  // nothing more of the line is to be examined.
+  virtual bool keyword(const KeywordRule& k, char* line, long j, long linenum) = 0;
+
+  // Calls: the prefix `p` at `j`, outside strings and comments, while the
+  // line's look-ahead flag is set: at the line's first prefix, and after a
+  // call whose result set it again. `last` is where the last prefix text of
+  // the line begins, counting those in strings and comments, or -1. Returns
+  // the flag for the rest of the line.
+  virtual bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) = 0;
+};
+
+// The scan of one file. It keeps all its state in itself, so a scan can be
+// suspended while another file is scanned and then resumed.
+class Scan {
+ public:
+  virtual ~Scan() = default;
+
+  // Scans on from where the scan stands. Returns true when the file is done,
+  // false when an event asked the scan to suspend.
+  virtual bool run() = 0;
+
+  // Asked from within an event: run() returns once the line of the event has
+  // been examined; the next run() goes on with the line after it.
+  void suspend() { suspend_ = true; }
+
+  // Asked from within an event: from the next line on, whole lines are
+  // passed over, and no string or comment is followed in them; only a line
+  // whose first byte is the directive mark is handed on, as a directive
+  // event. Off again when asked so, from the next line on.
+  void passover(bool on) { passover_ = on; }
+
+  // The number of line pieces read so far.
+  long linenum() const { return linenum_; }
+
+ protected:
+  Scan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to)
+      : rules_(rules), looking_(looking), reader_(reader), to_(to) {}
+
+  const Rules& rules_;
+  const Looking looking_;
+  LineReader& reader_;
+  ScanEvents& to_;
+  bool suspend_ = false;
+  bool passover_ = false;
+  long linenum_ = 0;
+  // String and comment state, carried from line to line within the file.
+  bool instring_ = false;
+  bool incomment_ = false;
+};
+
+// Where the last call prefix text of the NUL-terminated `line` begins,
+// wherever it stands (in strings and comments too); -1 when there is none.
+long lastprefix(const Rules& rules, const char* line);
+
+// A scan of what `reader` delivers with `engine`, which this build must hold,
+// by `rules`, looking for what `looking` names, handing events to `to`.
+std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to);
 
 }  // namespace paldrune
 

@@ -16,7 +16,10 @@
 // The files are written afresh for every input in a private scratch folder,
 // the working directory of the whole fuzzing process. Every run must end with
 // a known exit status, consistent console text, DOS line ends in both output
-// files, and no file left open.
+// files, and no file left open. Where the build has both scanning engines,
+// each input is checked with each of them, and the two must hand on the same
+// events for the main file and give the same outputs; the first difference
+// stops the fuzzer.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -37,7 +40,10 @@
 
 #include "driver/driver.h"
 #include "driver/linereader.h"
+#include "driver/scanner.h"
 #include "report/channel.h"
+#include "tests/models.h"
+#include "tests/recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -279,25 +285,6 @@ bool names_path(std::string_view flag) {
   return false;
 }
 
-// The line pieces of `bytes` as DOS text, one byte at a time: carriage
-// returns dropped, a Ctrl-Z ends the text, a piece ends after its line feed
-// or at kLinePiece bytes; each piece's text ends at its first NUL.
-std::vector<std::string> reference_pieces(std::string_view bytes) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (const char c : bytes) {
-    if (c == '\r') continue;
-    if (c == '\x1a') break;
-    piece += c;
-    if (c == '\n' || piece.size() == paldrune::kLinePiece) {
-      pieces.push_back(piece.substr(0, piece.find('\0')));
-      piece.clear();
-    }
-  }
-  if (!piece.empty()) pieces.push_back(piece.substr(0, piece.find('\0')));
-  return pieces;
-}
-
 // The checker's line reader must deliver the same pieces for the main file
 // as it stands on the disk (a later part may have written it again).
 void check_reader() {
@@ -311,7 +298,36 @@ void check_reader() {
     while (reader->read(line)) pieces.emplace_back(line);
   }
   std::fclose(file);
-  if (pieces != reference_pieces(bytes)) fail("line reader pieces differ from DOS text reading");
+  if (pieces != paldrune::dospieces(bytes)) fail("line reader pieces differ from DOS text reading");
+}
+
+// The other engine than the default, when the build has it; else the default.
+paldrune::Engine other_engine() {
+  const paldrune::Engine other =
+      paldrune::kDefaultEngine == paldrune::Engine::portable ? paldrune::Engine::blockmaps : paldrune::Engine::portable;
+  return paldrune::hasengine(other) ? other : paldrune::kDefaultEngine;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string console, list, errors;
+  bool operator==(const Outcome&) const = default;
+};
+
+// One whole check of game.t in the scratch folder with `engine`, judged.
+Outcome check_with(paldrune::Engine engine) {
+  Outcome outcome;
+  paldrune::Channel console;
+  console.capture(&outcome.console);
+  const std::vector<int> fds_before = open_fds();
+  outcome.status = paldrune::checkgame({"game.t"}, console, paldrune::Settings{engine});
+  console.flush();
+  if (open_fds() != fds_before) fail("the run left a file open");
+  check_outcome(outcome.status, outcome.console);
+  std::error_code error;
+  if (fs::is_regular_file("PALDRUNE.LST", error)) outcome.list = slurp("PALDRUNE.LST");
+  if (fs::is_regular_file("PALDRUNE.ERR", error)) outcome.errors = slurp("PALDRUNE.ERR");
+  return outcome;
 }
 
 }  // namespace
@@ -347,16 +363,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = folded(input);
   if (may_leave_scratch(text) || may_be_huge(text)) return -1;
   enter_scratch();
+  const std::vector<DiskFile> files = split(input);
   clear_scratch();
-  write_disk(split(input));
+  write_disk(files);
   check_reader();
-
-  std::string console_text;
-  paldrune::Channel console;
-  console.capture(&console_text);
-  const std::vector<int> fds_before = open_fds();
-  const int status = paldrune::checkgame({"game.t"}, console);
-  if (open_fds() != fds_before) fail("the run left a file open");
-  check_outcome(status, console_text);
+  const Outcome first = check_with(paldrune::kDefaultEngine);
+  const paldrune::Engine other = other_engine();
+  if (other != paldrune::kDefaultEngine) {
+    clear_scratch();
+    write_disk(files);
+    if (!(check_with(other) == first)) fail("the scanning engines give different outputs");
+    const std::string bytes(files.front().bytes);
+    if (paldrune::bothpasses(bytes, paldrune::Engine::portable) != paldrune::bothpasses(bytes, paldrune::Engine::blockmaps)) {
+      fail("the scanning engines hand on different events");
+    }
+  }
   return 0;
 }

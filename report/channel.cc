@@ -19,25 +19,30 @@ class Gather {
   Gather& operator=(const Gather&) = delete;
   ~Gather() { flush(); }
 
-  void add(std::string_view text) {
-    if (used_ + text.size() > sizeof room_) {
+  void add(const char* text, std::size_t n) {
+    if (used_ + n > sizeof room_) {
       flush();
-      if (text.size() > sizeof room_) {
-        out_.put(text);
+      if (n > sizeof room_) {
+        out_.put(std::string_view(text, n));
         return;
       }
     }
-    std::memcpy(room_ + used_, text.data(), text.size());
-    used_ += text.size();
+    std::memcpy(room_ + used_, text, n);
+    used_ += n;
   }
+  void add(std::string_view text) { add(text.data(), text.size()); }
 
   // Blanks that widen a value of `length` bytes to `width`.
   void pad(std::size_t width, std::size_t length) {
-    static constexpr std::string_view blanks = "                                        ";
-    while (width > length) {
-      const std::size_t n = std::min(width - length, blanks.size());
-      add(blanks.substr(0, n));
-      length += n;
+    if (width <= length) return;
+    std::size_t n = width - length;
+    if (used_ + n > sizeof room_) flush();
+    while (n > 0) {
+      const std::size_t room = std::min(n, sizeof room_ - used_);
+      std::memset(room_ + used_, ' ', room);
+      used_ += room;
+      n -= room;
+      if (n > 0) flush();
     }
   }
 
@@ -113,8 +118,6 @@ void Channel::put(std::string_view text) {
   if (buffer_.size() >= kFlushSize) flush();
 }
 
-void Channel::put(char c) { put(std::string_view(&c, 1)); }
-
 std::string_view decimal(long long n, char (&digits)[24]) {
   unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   char* p = digits + sizeof digits;
@@ -126,48 +129,25 @@ std::string_view decimal(long long n, char (&digits)[24]) {
   return std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
 }
 
-void say(Channel& out, const char* format, std::initializer_list<Arg> args) {
+void say(Channel& out, const Format& format, std::initializer_list<Arg> args) {
   // The line-end translation of put() goes byte by byte, so a message handed
   // over whole comes out as its pieces would.
   Gather message(out);
   const Arg* arg = args.begin();
-  const char* p = format;
-  while (*p != '\0') {
-    const char* percent = std::strchr(p, '%');
-    if (percent == nullptr) {
-      message.add(std::string_view(p));
-      return;
-    }
-    message.add(std::string_view(p, static_cast<std::size_t>(percent - p)));
-    p = percent + 1;
-    if (*p == '%') {
-      message.add("%");
-      ++p;
+  for (const Format::Piece& piece : format) {
+    if (!piece.conversion) {
+      message.add(format.literal(piece));
       continue;
     }
-    bool left = false;
-    if (*p == '-') {
-      left = true;
-      ++p;
-    }
-    std::size_t width = 0;
-    while (*p >= '0' && *p <= '9') width = width * 10 + static_cast<std::size_t>(*p++ - '0');
-    if (*p == 'F') ++p;
-    if (*p == '\0') return;
-    ++p;  // 's' or 'd': they differ only in the argument they are given
     char digits[24];
     std::string_view value;
     if (arg != args.end()) {
-      if (arg->is_number) {
-        value = decimal(arg->number, digits);
-      } else {
-        value = arg->text;
-      }
+      value = arg->is_number ? decimal(arg->number, digits) : arg->text;
       ++arg;
     }
-    if (!left) message.pad(width, value.size());
+    if (!piece.left) message.pad(piece.width, value.size());
     message.add(value);
-    if (left) message.pad(width, value.size());
+    if (piece.left) message.pad(piece.width, value.size());
   }
 }
 

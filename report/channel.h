@@ -7,6 +7,7 @@
 #ifndef PALDRUNE_REPORT_CHANNEL_H
 #define PALDRUNE_REPORT_CHANNEL_H
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -39,7 +40,6 @@ class Channel {
 
   // Appends bytes as they are, but for the line-end translation.
   void put(std::string_view text);
-  void put(char c);
 
   // True once any write, flush or close of this channel has failed.
   bool failed() const { return failed_; }
@@ -71,12 +71,68 @@ struct Arg {
 // `n` in decimal, as "%d" writes it, built at the end of `digits`.
 std::string_view decimal(long long n, char (&digits)[24]);
 
-// Writes the message `format` to `out`, taking the arguments in order.
-// Understood conversions: %s and %d with an optional '-' (left-justify), an
-// optional width (pads with blanks, never cuts) and an optional 'F' before the
-// letter, which changes nothing. "%%" writes a percent sign. Text from the
-// source must always be an argument, never part of `format`.
-void say(Channel& out, const char* format, std::initializer_list<Arg> args = {});
+// A message format, taken apart into its literal texts and conversions when
+// the program is compiled. Only a literal text can be a format, so text from
+// the source can never be taken for one. Understood conversions: %s and %d
+// with an optional '-' (left-justify), an optional width (pads with blanks,
+// never cuts) and an optional 'F' before the letter, which changes nothing;
+// "%%" writes a percent sign. A lone '%' at the end ends the format.
+class Format {
+ public:
+  struct Piece {
+    std::uint16_t at = 0;      // a literal: where its bytes begin in the text
+    std::uint16_t length = 0;  // and how many
+    std::uint16_t width = 0;   // a conversion: its width
+    bool conversion = false;
+    bool left = false;
+  };
+
+  consteval Format(const char* text) : text_(text) {
+    const char* p = text;
+    for (;;) {
+      const char* literal = p;
+      while (*p != '\0' && *p != '%') ++p;
+      if (p != literal) add(Piece{offset(literal), static_cast<std::uint16_t>(p - literal), 0, false, false});
+      if (*p == '\0') return;
+      ++p;
+      if (*p == '%') {
+        add(Piece{offset(p), 1, 0, false, false});
+        ++p;
+        continue;
+      }
+      Piece conversion{0, 0, 0, true, false};
+      if (*p == '-') {
+        conversion.left = true;
+        ++p;
+      }
+      while (*p >= '0' && *p <= '9') conversion.width = static_cast<std::uint16_t>(conversion.width * 10 + (*p++ - '0'));
+      if (*p == 'F') ++p;
+      if (*p == '\0') return;
+      ++p;  // 's' or 'd': they differ only in the argument they are given
+      add(conversion);
+    }
+  }
+
+  const Piece* begin() const { return pieces_; }
+  const Piece* end() const { return pieces_ + count_; }
+  std::string_view literal(const Piece& piece) const { return std::string_view(text_ + piece.at, piece.length); }
+
+ private:
+  static constexpr std::size_t kMaxPieces = 16;
+  consteval std::uint16_t offset(const char* p) const { return static_cast<std::uint16_t>(p - text_); }
+  consteval void add(const Piece& piece) {
+    if (count_ == kMaxPieces) throw "a format of more pieces than a Format holds";
+    pieces_[count_++] = piece;
+  }
+
+  const char* text_;
+  Piece pieces_[kMaxPieces] = {};
+  std::size_t count_ = 0;
+};
+
+// Writes the message `format` to `out`, taking the arguments in order; a
+// conversion without an argument writes an empty text.
+void say(Channel& out, const Format& format, std::initializer_list<Arg> args = {});
 
 }  // namespace paldrune
 

@@ -7,56 +7,58 @@ namespace {
 constexpr std::string_view kNone = "(none)";
 
 // The first part of an error record, by kind; nullptr for an unknown kind.
-const char* first_part(long errkind) {
+const Format* first_part(long errkind) {
+  static constexpr Format k2 = "Syntax Error on %Fs verb definition ";
+  static constexpr Format k3 = "Illegal object name in %Fs definition ";
+  static constexpr Format k4 = "Syntax Error on %Fs verb call ";
+  static constexpr Format k5 = "Illegal object name in %Fs call ";
+  static constexpr Format k11 = "Too many arguments in %Fs call ";
+  static constexpr Format k12 = "Too few arguments in %Fs call ";
+  static constexpr Format k21 = "Io form used for %Fs.doAction ";
   switch (errkind) {
-    case 2: return "Syntax Error on %Fs verb definition ";
-    case 3: return "Illegal object name in %Fs definition ";
-    case 4: return "Syntax Error on %Fs verb call ";
-    case 5: return "Illegal object name in %Fs call ";
-    case 11: return "Too many arguments in %Fs call ";
-    case 12: return "Too few arguments in %Fs call ";
-    case 21: return "Io form used for %Fs.doAction ";
+    case 2: return &k2;
+    case 3: return &k3;
+    case 4: return &k4;
+    case 5: return &k5;
+    case 11: return &k11;
+    case 12: return &k12;
+    case 21: return &k21;
     default: return nullptr;
   }
 }
 
 }  // namespace
 
-std::string_view verbname(const Run& run, long verb) {
+std::string_view verbname(const VerbTable& table, long verb) {
   if (verb < 0) return kNone;
-  return run.table.vname[static_cast<std::size_t>(verb)].name;
+  return table.vname[static_cast<std::size_t>(verb)].name;
 }
 
-std::string_view verbfile(const Run& run, long verb) {
+std::string_view verbfile(const Report& out, const VerbTable& table, long verb) {
   if (verb < 0) return kNone;
-  return run.filename[static_cast<std::size_t>(run.table.vname[static_cast<std::size_t>(verb)].file)].name;
+  return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
 }
 
-void errprint(Run& run, long errkind, long verb, const char* text) {
-  if (const char* part = first_part(errkind)) say(run.ferr, part, {verbname(run, verb)});
-  say(run.ferr, "[ Line %Fd, in %Fs ]: \n%s\n",
-      {run.linenum, run.filename[static_cast<std::size_t>(run.curfile)].name, text});
-  ++run.TOTerr;
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text) {
+  if (const Format* part = first_part(errkind)) say(out.ferr, *part, {verbname(table, verb)});
+  say(out.ferr, "[ Line %Fd, in %Fs ]: \n%s\n", {out.at.linenum, out.at.file(), text});
+  ++out.TOTerr;
 }
 
-void closeall(Run& run) {
-  run.fsum.close();
-  run.ferr.close();
-  if (run.input != nullptr) {
-    std::fclose(run.input);
-    run.input = nullptr;
-  }
+void closeall(Report& out) {
+  out.fsum.close();
+  out.ferr.close();
 }
 
-void errexit(Run& run, long code, const char* msg) {
-  say(*run.console, "ERROR-EXIT, code = %d, %s\n", {code, msg});
-  closeall(run);
+void errexit(Report& out, long code, const char* msg) {
+  say(*out.console, "ERROR-EXIT, code = %d, %s\n", {code, msg});
+  closeall(out);
   throw FatalExit{1};
 }
 
-void outofmemory(Run& run, long code) {
-  say(*run.console, "Sorry, not enough memory to complete analysis.\n");
-  errexit(run, code, "Insufficient memory\n");
+void outofmemory(Report& out, long code) {
+  say(*out.console, "Sorry, not enough memory to complete analysis.\n");
+  errexit(out, code, "Insufficient memory\n");
 }
 
 }  // namespace paldrune

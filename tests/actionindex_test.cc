@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "report/chars.h"
+#include "tests/models.h"
 
 namespace paldrune {
 namespace {
-
-long walk(const std::vector<std::string>& names, const std::string& text) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
-    if (text.compare(0, name.size(), name) == 0 && !is_alnum(text.c_str()[name.size()])) {
-      return static_cast<long>(i);
-    }
-  }
-  return -1;
-}
 
 TEST(ActionIndex, MatchesAWalkOfTheTable) {
   std::mt19937 random(7);
@@ -41,7 +31,7 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
     }
     for (int probe = 0; probe < 200; ++probe) {
       const std::string text = word(8);
-      EXPECT_EQ(index.match(text.c_str()), walk(names, text)) << '"' << text << '"';
+      EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text)) << '"' << text << '"';
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "verify/argcount.h"
+#include "driver/scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(Argcount, Table) {
       {"(a(b), c)", 1},
       {"(actor", -2},
   };
-  for (const auto& c : cases) EXPECT_EQ(argcount(c.text), c.expected) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(argcount(kClassic, c.text), c.expected) << c.text;
 }
 
 }  // namespace

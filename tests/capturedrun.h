@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/context.h"
+#include "driver/rules.h"
 #include "report/channel.h"
+#include "report/errors.h"
+#include "verbs/table.h"
 
 namespace paldrune {
 
@@ -16,45 +18,50 @@ struct CapturedRun {
   std::string console;
   std::string list;
   std::string errors;
-  Channel out;
-  Run run;
+  Channel channel;
+  Report out;
+  VerbTable table;
+  Checking work{out, table, kClassic};
+  long lastverb = -1;
+  long lastword = -1;
+  long lastact = -1;
 
   // A run reading `files` (the file table, upper-cased names), at entry 0.
   explicit CapturedRun(std::initializer_list<const char*> files) {
-    out.capture(&console);
-    run.console = &out;
-    run.fsum.capture(&list);
-    run.ferr.capture(&errors);
-    for (const char* f : files) run.filename.push_back(FileEntry{f, f, -1});
+    channel.capture(&console);
+    out.console = &channel;
+    out.fsum.capture(&list);
+    out.ferr.capture(&errors);
+    for (const char* f : files) out.at.files.push_back(f);
   }
 
   // Hands everything written so far to the strings.
   void flush() {
-    out.flush();
-    run.fsum.flush();
-    run.ferr.flush();
+    channel.flush();
+    out.fsum.flush();
+    out.ferr.flush();
   }
 
   // Registers a verb object whose header stands in file entry `file`.
   long verb(const char* name, long file) {
-    run.table.vname.push_back(VerbEntry{name, file});
-    return run.lastverb = static_cast<long>(run.table.vname.size()) - 1;
+    table.vname.push_back(VerbEntry{name, file});
+    return lastverb = static_cast<long>(table.vname.size()) - 1;
   }
 
   // Registers a verb action, as the definition pass would.
   long act(const char* name, char kind, long owner) {
-    const long index = static_cast<long>(run.table.vact.size());
-    run.table.actions.add(name, index, kind);
-    run.table.vact.push_back(ActionEntry{name, kind, owner});
-    return run.lastact = index;
+    const long index = static_cast<long>(table.vact.size());
+    table.actions.add(name, index, kind);
+    table.vact.push_back(ActionEntry{name, kind, owner});
+    return lastact = index;
   }
 
   // Registers a verb name, as the definition pass would.
   long word(const char* text, long owner) {
-    const long index = static_cast<long>(run.table.vword.size());
-    run.table.vword.push_back(WordEntry{text, owner});
-    run.table.words.add(run.table.vword.back().word, index);
-    return run.lastword = index;
+    const long index = static_cast<long>(table.vword.size());
+    table.vword.push_back(WordEntry{text, owner});
+    table.words.add(table.vword.back().word, index);
+    return lastword = index;
   }
 };
 

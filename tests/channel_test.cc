@@ -13,7 +13,7 @@
 namespace paldrune {
 namespace {
 
-std::string said(const char* format, std::initializer_list<Arg> args = {}) {
+std::string said(const Format& format, std::initializer_list<Arg> args = {}) {
   std::string text;
   Channel out;
   out.capture(&text);

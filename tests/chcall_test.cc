@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/capturedrun.h"
+#include "driver/scanner.h"
 
 namespace paldrune {
 namespace {
@@ -38,10 +39,10 @@ void check(CapturedRun& r, const CallCase& c) {
   ASSERT_NE(start, std::string::npos) << c.line;
   const int form = formof(c.at);
   const long pos = static_cast<long>(start) + (form <= 2 ? 5 : 2);
-  const long calls = r.run.TOTcalls;
-  const long errors = r.run.TOTerr;
+  const long calls = r.out.TOTcalls;
+  const long errors = r.out.TOTerr;
 
-  const int result = chcall(r.run, line.c_str(), pos, form, r.run.lastact);
+  const int result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(kClassic, line.c_str()));
   r.flush();
 
   std::string console;
@@ -64,15 +65,15 @@ void check(CapturedRun& r, const CallCase& c) {
   EXPECT_EQ(r.errors, record) << c.line;
   EXPECT_EQ(r.list, "") << c.line;
   EXPECT_EQ(result, c.lookahead) << c.line;
-  EXPECT_EQ(r.run.TOTcalls - calls, c.outcome == kNoMatch ? 0 : 1) << c.line;
-  EXPECT_EQ(r.run.TOTerr - errors, c.outcome == kError ? 1 : 0) << c.line;
+  EXPECT_EQ(r.out.TOTcalls - calls, c.outcome == kNoMatch ? 0 : 1) << c.line;
+  EXPECT_EQ(r.out.TOTerr - errors, c.outcome == kError ? 1 : 0) << c.line;
 }
 
 // Line 57 of ROOMS.T, with the actions Take and Drop of kind 'd', PutIn of
 // kind 'i', and a later ioAction Take of another verb.
 struct Game : CapturedRun {
   Game() : CapturedRun({"ROOMS.T"}) {
-    run.linenum = 57;
+    out.at.linenum = 57;
     const long take = verb("takeVerb", 0);
     const long drop = verb("dropVerb", 0);
     const long put = verb("putVerb", 0);
@@ -166,7 +167,7 @@ TEST(Chcall, EmptyActionName) {
   };
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"});
-    r.run.linenum = 57;
+    r.out.at.linenum = 57;
     r.act("Take", 'd', r.verb("takeVerb", 0));
     r.act("", 'd', r.verb("dropVerb", 0));
     check(r, c);
@@ -182,7 +183,7 @@ TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
   } cases[] = {{"Drop", 1}, {"PutIntoThing", 0}};
   for (const auto& c : cases) {
     CapturedRun r({"ROOMS.T"});
-    r.run.linenum = 57;
+    r.out.at.linenum = 57;
     const long take = r.verb("takeVerb", 0);
     r.act("Take", 'd', take);
     r.act(c.last, 'd', take);
@@ -194,11 +195,11 @@ TEST(Chcall, EmptyActionTableMatchesNothing) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
   const char* line = "doTake(a); doDrop(b)\n";
-  EXPECT_EQ(chcall(r.run, line, 2, 3, -1), 0);
+  EXPECT_EQ(chcall(r.work, line, 2, 3, -1, lastprefix(kClassic, line)), 0);
   r.flush();
   EXPECT_EQ(r.console, "");
   EXPECT_EQ(r.errors, "");
-  EXPECT_EQ(r.run.TOTcalls, 0);
+  EXPECT_EQ(r.out.TOTcalls, 0);
 }
 
 // The file name fills a field of 12 and is never cut; the line number a field
@@ -220,18 +221,18 @@ TEST(Chcall, FieldWidths) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", c.file});
-    r.run.curfile = 1;
-    r.run.linenum = c.linenum;
+    r.out.at.curfile = 1;
+    r.out.at.linenum = c.linenum;
     r.act("Take", 'd', r.verb("takeVerb", 0));
-    EXPECT_EQ(chcall(r.run, "doTake(a)\n", 2, 3, 0), 0);
+    EXPECT_EQ(chcall(r.work, "doTake(a)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a)\n")), 0);
     r.flush();
     EXPECT_EQ(r.console, c.verified);
 
     CapturedRun e({"ADV.T", c.file});
-    e.run.curfile = 1;
-    e.run.linenum = c.linenum;
+    e.out.at.curfile = 1;
+    e.out.at.linenum = c.linenum;
     e.act("Take", 'd', e.verb("takeVerb", 0));
-    chcall(e.run, "doTake(a, b)\n", 2, 3, 0);
+    chcall(e.work, "doTake(a, b)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a, b)\n"));
     e.flush();
     EXPECT_EQ(e.console, c.block);
     EXPECT_EQ(e.errors, c.record);
@@ -270,7 +271,7 @@ TEST(Prev, Table) {
       {"  doTake;", 2, 0},
       {"p doTake;", 2, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(prev(c.line, c.pos, "pass"), c.expected) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(prev(kClassic, c.line, c.pos, "pass"), c.expected) << c.line;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/capturedrun.h"
+#include "driver/scanner.h"
 
 namespace paldrune {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct Definitions : CapturedRun {
   long take;
   Definitions() : CapturedRun({"ADV.T"}) {
-    run.linenum = 12;
+    out.at.linenum = 12;
     take = verb("takeVerb", 0);
   }
 };
@@ -71,7 +72,7 @@ TEST(Readword, Table) {
       {"'", QuotedWord::unclosed, "", -1},
   };
   for (const auto& c : cases) {
-    const QuotedWord w = readword(c.text);
+    const QuotedWord w = readword(kClassic, c.text);
     EXPECT_EQ(w.status, c.status) << c.text;
     if (c.status != QuotedWord::ok) continue;
     EXPECT_EQ(std::string(w.start, w.length), c.word) << c.text;
@@ -109,11 +110,11 @@ TEST(Verbsyn, Table) {
   for (const auto& c : cases) {
     Definitions d;
     long last = -2;
-    const int status = status_of([&] { last = verbsyn(d.run, -1, d.take, c.text); });
+    const int status = status_of([&] { last = verbsyn(d.work, -1, d.take, c.text); });
     d.flush();
     const bool fatal = c.fault > 0;
     std::vector<std::string> words;
-    for (const WordEntry& w : d.run.table.vword) {
+    for (const WordEntry& w : d.table.vword) {
       words.push_back(w.word);
       EXPECT_EQ(w.verb, d.take) << c.text;
     }
@@ -128,7 +129,7 @@ TEST(Verbsyn, Table) {
     if (fatal) console += "ERROR-EXIT, code = " + std::to_string(c.fault) + ", Fatal error.\n\n";
     EXPECT_EQ(d.console, console) << c.text;
     EXPECT_EQ(d.errors, c.fault == kClean ? "" : record(kDefinition, c.text)) << c.text;
-    EXPECT_EQ(d.run.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
+    EXPECT_EQ(d.out.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
     EXPECT_EQ(d.list, fatal ? "" : c.text) << c.text;
   }
 }
@@ -136,9 +137,9 @@ TEST(Verbsyn, Table) {
 // Registration goes on from the last index the caller holds.
 TEST(Verbsyn, ReturnsTheNewLastIndex) {
   Definitions d;
-  EXPECT_EQ(verbsyn(d.run, -1, d.take, "verb = 'take'\n"), 0);
-  EXPECT_EQ(verbsyn(d.run, 0, d.take, "verb = 'get' 'grab'\n"), 2);
-  EXPECT_EQ(verbsyn(d.run, 2, d.take, "verb = none\n"), 2);
+  EXPECT_EQ(verbsyn(d.work, -1, d.take, "verb = 'take'\n"), 0);
+  EXPECT_EQ(verbsyn(d.work, 0, d.take, "verb = 'get' 'grab'\n"), 2);
+  EXPECT_EQ(verbsyn(d.work, 2, d.take, "verb = none\n"), 2);
   d.flush();
   EXPECT_EQ(d.list, "verb = 'take'\nverb = 'get' 'grab'\nverb = none\n");
 }
@@ -163,16 +164,16 @@ TEST(OAction, Table) {
   for (const auto& c : cases) {
     Definitions d;
     long last = -2;
-    const int status = status_of([&] { last = oAction(d.run, -1, d.take, c.text); });
+    const int status = status_of([&] { last = oAction(d.work, -1, d.take, c.text); });
     d.flush();
     const bool fatal = c.fault > 0;
     EXPECT_EQ(status, fatal ? 1 : 0) << c.text;
-    ASSERT_EQ(d.run.table.vact.size(), c.name != nullptr ? 1u : 0u) << c.text;
+    ASSERT_EQ(d.table.vact.size(), c.name != nullptr ? 1u : 0u) << c.text;
     if (c.name != nullptr) {
-      EXPECT_EQ(d.run.table.vact[0].name, c.name) << c.text;
-      EXPECT_EQ(d.run.table.vact[0].kind, c.text[0]) << c.text;
-      EXPECT_EQ(d.run.table.vact[0].verb, d.take) << c.text;
-      EXPECT_EQ(d.run.table.actions.match(c.name), 0) << c.text;
+      EXPECT_EQ(d.table.vact[0].name, c.name) << c.text;
+      EXPECT_EQ(d.table.vact[0].kind, c.text[0]) << c.text;
+      EXPECT_EQ(d.table.vact[0].verb, d.take) << c.text;
+      EXPECT_EQ(d.table.actions.lookup(c.name).index, 0) << c.text;
     }
     if (!fatal) {
       EXPECT_EQ(last, c.name != nullptr ? 0 : -1) << c.text;
@@ -184,7 +185,7 @@ TEST(OAction, Table) {
     if (fatal) console += "ERROR-EXIT, code = " + std::to_string(c.fault) + ", Fatal error.\n\n";
     EXPECT_EQ(d.console, console) << c.text;
     EXPECT_EQ(d.errors, c.fault == kClean ? "" : record(kDefinition, c.text)) << c.text;
-    EXPECT_EQ(d.run.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
+    EXPECT_EQ(d.out.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
     // Only a line whose action was registered is listed.
     EXPECT_EQ(d.list, c.name != nullptr ? c.text : "") << c.text;
   }
@@ -229,21 +230,21 @@ TEST(OAction, SharedNames) {
   for (const auto& s : steps) {
     r.console.clear();
     r.errors.clear();
-    last = oAction(r.run, last, s.verb, s.text);
+    last = oAction(r.work, last, s.verb, s.text);
     r.flush();
     EXPECT_EQ(r.console, s.console) << s.text;
     EXPECT_EQ(r.errors, s.errors) << s.text;
   }
   EXPECT_EQ(last, 4);
-  EXPECT_EQ(r.run.table.vact.size(), 5u);
-  EXPECT_EQ(r.run.TOTerr, 0);
+  EXPECT_EQ(r.table.vact.size(), 5u);
+  EXPECT_EQ(r.out.TOTerr, 0);
 }
 
 // An action defined before the first verb header belongs to no verb.
 TEST(OAction, SharedWithTheVerbBeforeTheFirstHeader) {
   CapturedRun r({"ADV.T"});
-  oAction(r.run, -1, -1, "doAction = 'Look'\n");
-  oAction(r.run, 0, r.verb("lookVerb", 0), "doAction = 'Look'\n");
+  oAction(r.work, -1, -1, "doAction = 'Look'\n");
+  oAction(r.work, 0, r.verb("lookVerb", 0), "doAction = 'Look'\n");
   r.flush();
   EXPECT_EQ(r.console, "\nNote: Verb Action 'Look' not unique. [ (none) and lookVerb ]\n");
   EXPECT_EQ(r.errors,
@@ -267,9 +268,9 @@ TEST(Action, Table) {
   };
   for (const auto& c : cases) {
     Definitions d;
-    EXPECT_EQ(action(d.run, d.take, c.text), d.take) << c.text;
+    EXPECT_EQ(action(d.work, d.take, c.text), d.take) << c.text;
     d.flush();
-    EXPECT_EQ(d.run.actoraction, c.first == nullptr ? 1 : 0) << c.text;
+    EXPECT_EQ(d.out.actoraction, c.first == nullptr ? 1 : 0) << c.text;
     EXPECT_EQ(d.errors, c.first == nullptr ? "" : record(c.first, c.text)) << c.text;
     EXPECT_EQ(d.list, c.text) << c.text;
     EXPECT_EQ(d.console, "") << c.text;
@@ -292,15 +293,15 @@ TEST(Newverb, DefineVerbLine) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", "STD.T"});
-    r.run.curfile = 1;
-    r.run.linenum = 12;
+    r.out.at.curfile = 1;
+    r.out.at.linenum = 12;
     r.verb("firstVerb", 0);
-    EXPECT_EQ(newverb(r.run, 0, c.ident), 1) << c.ident;
+    EXPECT_EQ(newverb(r.work, 0, c.ident), 1) << c.ident;
     r.flush();
     EXPECT_EQ(r.list, c.line) << c.ident;
-    ASSERT_EQ(r.run.table.vname.size(), 2u);
-    EXPECT_EQ(r.run.table.vname[1].name, c.ident);
-    EXPECT_EQ(r.run.table.vname[1].file, 1);
+    ASSERT_EQ(r.table.vname.size(), 2u);
+    EXPECT_EQ(r.table.vname[1].name, c.ident);
+    EXPECT_EQ(r.table.vname[1].file, 1);
   }
 }
 

@@ -36,13 +36,13 @@ TEST(Errprint, RecordLayout) {
     // The verb's header is in ADV.T; the record names the file being read.
     CapturedRun r({"ADV.T", "ROOMS.T"});
     r.verb("takeVerb", 0);
-    r.run.curfile = 1;
-    r.run.linenum = 57;
-    r.run.TOTerr = 3;
-    errprint(r.run, c.kind, c.verb, c.text);
+    r.out.at.curfile = 1;
+    r.out.at.linenum = 57;
+    r.out.TOTerr = 3;
+    errprint(r.out, r.table, c.kind, c.verb, c.text);
     r.flush();
     EXPECT_EQ(r.errors, c.record) << c.kind << " " << c.text;
-    EXPECT_EQ(r.run.TOTerr, 4) << c.kind;
+    EXPECT_EQ(r.out.TOTerr, 4) << c.kind;
     EXPECT_EQ(r.console, "") << c.kind;
     EXPECT_EQ(r.list, "") << c.kind;
   }
@@ -51,28 +51,28 @@ TEST(Errprint, RecordLayout) {
 TEST(Errprint, RecordsFollowEachOther) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
-  r.run.linenum = 3;
-  errprint(r.run, 4, 0, "doTake;\n");
-  r.run.linenum = 4;
-  errprint(r.run, 12, 0, "doTake()");
-  errprint(r.run, 11, 0, "doTake(a, b)\n");
+  r.out.at.linenum = 3;
+  errprint(r.out, r.table, 4, 0, "doTake;\n");
+  r.out.at.linenum = 4;
+  errprint(r.out, r.table, 12, 0, "doTake()");
+  errprint(r.out, r.table, 11, 0, "doTake(a, b)\n");
   r.flush();
   EXPECT_EQ(r.errors,
             "Syntax Error on takeVerb verb call [ Line 3, in ROOMS.T ]: \ndoTake;\n\n"
             "Too few arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake()\n"
             "Too many arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake(a, b)\n\n");
-  EXPECT_EQ(r.run.TOTerr, 3);
+  EXPECT_EQ(r.out.TOTerr, 3);
 }
 
 // A fatal exit prints its line on the console, closes the files with their
 // pending output and unwinds with status 1.
 TEST(Errexit, PrintsClosesAndThrows) {
   CapturedRun r({"ROOMS.T"});
-  r.run.fsum.put("listed\n");
-  r.run.ferr.put("recorded\n");
+  r.out.fsum.put("listed\n");
+  r.out.ferr.put("recorded\n");
   int status = 0;
   try {
-    errexit(r.run, 20, "Fatal error.\n");
+    errexit(r.out, 20, "Fatal error.\n");
   } catch (const FatalExit& fatal) {
     status = fatal.status;
   }
@@ -81,9 +81,9 @@ TEST(Errexit, PrintsClosesAndThrows) {
   EXPECT_EQ(r.console, "ERROR-EXIT, code = 20, Fatal error.\n\n");
   EXPECT_EQ(r.list, "listed\n");
   EXPECT_EQ(r.errors, "recorded\n");
-  EXPECT_FALSE(r.run.fsum.is_open());
-  EXPECT_FALSE(r.run.ferr.is_open());
-  EXPECT_TRUE(r.out.is_open());
+  EXPECT_FALSE(r.out.fsum.is_open());
+  EXPECT_FALSE(r.out.ferr.is_open());
+  EXPECT_TRUE(r.channel.is_open());
 }
 
 }  // namespace

@@ -80,17 +80,17 @@ TEST(Uniquenames, Table) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", "STD.T", "ROOMS.T"});
-    r.run.curfile = 2;
+    r.out.at.curfile = 2;
     r.verb("takeVerb", 0);
     r.verb("getVerb", 1);
     r.verb("grabVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
-    r.run.TOTerr = 5;
-    uniquenames(r.run, r.run.lastword);
+    r.out.TOTerr = 5;
+    uniquenames(r.out, r.table, r.lastword);
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
-    EXPECT_EQ(r.run.TOTerr, 5 + static_cast<long>(c.pairs.size())) << c.title;
+    EXPECT_EQ(r.out.TOTerr, 5 + static_cast<long>(c.pairs.size())) << c.title;
     EXPECT_EQ(r.list, "") << c.title;
   }
 }
@@ -100,8 +100,8 @@ TEST(Uniquenames, CountsEveryPair) {
   CapturedRun r({"ADV.T"});
   r.verb("takeVerb", 0);
   for (int k = 0; k < 6; ++k) r.word("take", 0);
-  uniquenames(r.run, r.run.lastword);
-  EXPECT_EQ(r.run.TOTerr, 15);
+  uniquenames(r.out, r.table, r.lastword);
+  EXPECT_EQ(r.out.TOTerr, 15);
 }
 
 }  // namespace

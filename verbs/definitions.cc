@@ -4,119 +4,133 @@
 #include <new>
 #include <string_view>
 
-#include "report/errors.h"
+#include "driver/rules.h"
 #include "verify/argcount.h"
 
 namespace paldrune {
 
 namespace {
 
-constexpr const char* kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
-constexpr const char* kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
+constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
+constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
 
 // Prints `message`, records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
-void quotefault(Run& run, const char* message, long verb, const char* text, long code) {
-  say(*run.console, message);
-  errprint(run, 2, verb, text);
-  if (code != 0) errexit(run, code, "Fatal error.\n");
+void quotefault(Checking& c, const Format& message, long verb, const char* text, long code) {
+  say(*c.out.console, message);
+  errprint(c.out, c.table, 2, verb, text);
+  if (code != 0) errexit(c.out, code, "Fatal error.\n");
 }
 
 }  // namespace
 
-long newverb(Run& run, long last, const char* ident) {
+long headertest(Checking& c, long lastverb, char* line, long j) {
+  const Rules& rules = c.rules;
+  line[j] = '\0';
+  long k = j - 1;
+  while (k > 0 && rules.blank.has(line[k])) line[k--] = '\0';
+  while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
+  const char* ident = line + k + 1;
+  const std::string_view name(ident);
+  if (name.size() >= rules.verb_suffix.size() && name.ends_with(rules.verb_suffix)) {
+    return newverb(c, lastverb, ident);
+  }
+  return lastverb;
+}
+
+long newverb(Checking& c, long last, const char* ident) {
   const long n = last + 1;
   try {
-    run.table.vname.push_back(VerbEntry{ident, run.curfile});
+    c.table.vname.push_back(VerbEntry{ident, c.out.at.curfile});
   } catch (const std::bad_alloc&) {
-    outofmemory(run, 11);
+    outofmemory(c.out, 11);
   }
-  say(run.fsum, "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n",
-      {ident, run.filename[static_cast<std::size_t>(run.curfile)].name, run.linenum});
+  say(c.out.fsum, "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n", {ident, c.out.at.file(), c.out.at.linenum});
   return n;
 }
 
-QuotedWord readword(const char* open) {
+QuotedWord readword(const Rules& rules, const char* open) {
   const char* s = open + 1;
   const char* close = std::strchr(s, '\'');
   if (close == nullptr) return {QuotedWord::unclosed, s, 0, s};
   // For an empty pair e is the opening quote itself, before s.
   const char* e = close - 1;
-  while (s < e && *s == ' ') ++s;
-  while (s < e && *e == ' ') --e;
-  if (*s == ' ') return {QuotedWord::blank, s, 0, e};
+  while (s < e && rules.blank.has(*s)) ++s;
+  while (s < e && rules.blank.has(*e)) --e;
+  if (rules.blank.has(*s)) return {QuotedWord::blank, s, 0, e};
   const std::size_t length = e >= s ? static_cast<std::size_t>(e - s + 1) : 0;
   return {QuotedWord::ok, s, length, e};
 }
 
-long verbsyn(Run& run, long lastword, long verb, const char* text) {
+long verbsyn(Checking& c, long lastword, long verb, const char* text) {
   const char* quote = std::strchr(text, '\'');
-  if (quote == nullptr) quotefault(run, kNameQuotes, verb, text, 0);
+  if (quote == nullptr) quotefault(c, kNameQuotes, verb, text, 0);
   while (quote != nullptr) {
-    const QuotedWord w = readword(quote);
-    if (w.status == QuotedWord::unclosed) quotefault(run, kNameQuotes, verb, text, 20);
-    if (w.status == QuotedWord::blank) quotefault(run, kNameQuotes, verb, text, 21);
+    const QuotedWord w = readword(c.rules, quote);
+    if (w.status == QuotedWord::unclosed) quotefault(c, kNameQuotes, verb, text, 20);
+    if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, verb, text, 21);
     ++lastword;
     try {
-      run.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb});
-      run.table.words.add(run.table.vword.back().word, lastword);
+      c.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb});
+      c.table.words.add(c.table.vword.back().word, lastword);
     } catch (const std::bad_alloc&) {
-      outofmemory(run, 12);
+      outofmemory(c.out, 12);
     }
     // The next word opens at the quote after the first quote at or after the
     // word's end: after an empty pair, at that pair's closing quote.
     quote = std::strchr(std::strchr(w.last, '\'') + 1, '\'');
   }
-  run.fsum.put(text);
+  c.out.fsum.put(text);
   return lastword;
 }
 
-long oAction(Run& run, long lastact, long verb, const char* text) {
+long oAction(Checking& c, long lastact, long verb, const char* text) {
   const char* quote = std::strchr(text, '\'');
   if (quote == nullptr) {
-    quotefault(run, kActionQuotes, verb, text, 0);
+    quotefault(c, kActionQuotes, verb, text, 0);
     return lastact;
   }
-  const QuotedWord w = readword(quote);
-  if (w.status == QuotedWord::unclosed) quotefault(run, kActionQuotes, verb, text, 22);
-  if (w.status == QuotedWord::blank) quotefault(run, kNameQuotes, verb, text, 23);
+  const QuotedWord w = readword(c.rules, quote);
+  if (w.status == QuotedWord::unclosed) quotefault(c, kActionQuotes, verb, text, 22);
+  if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, verb, text, 23);
   const std::string_view name(w.start, w.length);
   const long n = lastact + 1;
   const std::vector<long>* same = nullptr;
   try {
-    same = &run.table.actions.add(name, n, text[0]);
-    run.table.vact.push_back(ActionEntry{std::string(name), text[0], verb});
+    same = &c.table.actions.add(name, n, text[0]);
+    c.table.vact.push_back(ActionEntry{std::string(name), text[0], verb});
   } catch (const std::bad_alloc&) {
-    outofmemory(run, 13);
+    outofmemory(c.out, 13);
   }
   for (std::size_t k = 0; k + 1 < same->size(); ++k) {
-    const long other = run.table.vact[static_cast<std::size_t>((*same)[k])].verb;
+    const long other = c.table.vact[static_cast<std::size_t>((*same)[k])].verb;
     if (other == verb) continue;
-    say(*run.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
-        {name, verbname(run, other), verbname(run, verb)});
-    say(run.ferr,
+    say(*c.out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
+        {name, verbname(c.table, other), verbname(c.table, verb)});
+    say(c.out.ferr,
         "Duplicate Verb Action: '%s' used by both of the following:\n"
         "Verb = '%s', defined in file %s\nVerb = '%s', defined in file %s\n\n",
-        {name, verbname(run, other), verbfile(run, other), verbname(run, verb), verbfile(run, verb)});
+        {name, verbname(c.table, other), verbfile(c.out, c.table, other), verbname(c.table, verb),
+         verbfile(c.out, c.table, verb)});
   }
-  run.fsum.put(text);
+  c.out.fsum.put(text);
   return n;
 }
 
-long action(Run& run, long verb, const char* text) {
-  const long n = argcount(text);
+long action(Checking& c, long verb, const char* text) {
+  const long n = argcount(c.rules, text);
   if (n == 1) {
-    ++run.actoraction;
+    ++c.out.actoraction;
   } else if (n >= 2) {
-    errprint(run, 11, verb, text);
+    errprint(c.out, c.table, 11, verb, text);
   } else if (n == 0) {
-    errprint(run, 12, verb, text);
+    errprint(c.out, c.table, 12, verb, text);
   } else if (n == -3) {
-    errprint(run, 3, verb, text);
+    errprint(c.out, c.table, 3, verb, text);
   } else {
-    errprint(run, 2, verb, text);
+    errprint(c.out, c.table, 2, verb, text);
   }
-  run.fsum.put(text);
+  c.out.fsum.put(text);
   return verb;
 }
 

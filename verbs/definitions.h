@@ -6,29 +6,38 @@
 #ifndef PALDRUNE_VERBS_DEFINITIONS_H
 #define PALDRUNE_VERBS_DEFINITIONS_H
 
-#include "driver/context.h"
+#include <cstddef>
+
+#include "report/errors.h"
 
 namespace paldrune {
 
+// The verb header test for the header colon at `j` > 0 of `line`: the colon
+// and the blanks before it become terminators, and the run of bytes before
+// them that holds no blank and no identifier stop is an object's identifier.
+// When it ends in the verb suffix the verb is registered (newverb). Returns
+// the new last index of vname.
+long headertest(Checking& c, long lastverb, char* line, long j);
+
 // Registers the verb object `ident` as entry `last` + 1 of vname, writes its
 // "Define VERB" line to the list file and returns the new last index.
-long newverb(Run& run, long last, const char* ident);
+long newverb(Checking& c, long last, const char* ident);
 
 // Registers every quoted verb name of `text` for verb `verb`, lists the line
 // and returns the new last index of vword. A line without quotes is an error
 // record; an unclosed or blank word ends the run (codes 20, 21).
-long verbsyn(Run& run, long lastword, long verb, const char* text);
+long verbsyn(Checking& c, long lastword, long verb, const char* text);
 
 // Registers the verb action named by the first quoted name of `text` for verb
 // `verb`, notes action names that another verb already uses, lists the line
 // and returns the new last index of vact. A line without quotes is an error
 // record and is not listed; an unclosed or blank name ends the run (22, 23).
-long oAction(Run& run, long lastact, long verb, const char* text);
+long oAction(Checking& c, long lastact, long verb, const char* text);
 
 // Checks that the argument list of an "action" line holds exactly one
 // argument (counted in actoraction) or writes an error record; lists the line
 // and returns `verb`.
-long action(Run& run, long verb, const char* text);
+long action(Checking& c, long verb, const char* text);
 
 // A quoted word as read from its opening quote: [start, start + length) of the
 // text, or a failure.
@@ -40,8 +49,8 @@ struct QuotedWord {
 };
 
 // Reads the word whose opening quote is at `open`: up to the next single
-// quote, without its edge blanks.
-QuotedWord readword(const char* open);
+// quote, without the blanks at its edges.
+QuotedWord readword(const Rules& rules, const char* open);
 
 }  // namespace paldrune
 

@@ -80,7 +80,7 @@ class ActionIndex {
   // next add.
   const std::vector<long>& add(std::string_view name, long index, char kind);
 
-  // The entry that match() finds, with its kind and the length of its name,
+  // The entry that a call names, with its kind and the length of its name,
   // so that a call needs no look into the action table itself.
   struct Found {
     long index = -1;  // -1 when there is none
@@ -92,8 +92,6 @@ class ActionIndex {
   // NUL-terminated `text` and is followed by a byte that is not a letter or a
   // digit (the terminator included).
   Found lookup(const char* text) const;
-  // The index of lookup(text); -1 when there is none.
-  long match(const char* text) const { return lookup(text).index; }
 
  private:
   static constexpr std::size_t kInline = 13;          // name bytes held in a slot

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "driver/rules.h"
 #include "report/chars.h"
 
 namespace paldrune {
 
-long argcount(const char* text) {
+long argcount(const Rules& rules, const char* text) {
   const char* open = std::strchr(text, '(');
   if (open == nullptr) return -1;
   const char* close = std::strchr(open + 1, ')');
@@ -22,7 +23,7 @@ long argcount(const char* text) {
   long count = 0;
   char previous = '\0';
   for (const char* p = first; p < close; ++p) {
-    if (is_blank(*p)) continue;
+    if (rules.blank.has(*p)) continue;
     if (previous == '\0') {
       if (!is_letter(*p)) return 0;
       count = 1;

@@ -4,22 +4,22 @@
 
 namespace paldrune {
 
-void uniquenames(Run& run, long lastword) {
-  say(*run.console, "\nBeginning verification of Verb Names for uniqueness:\n\n");
-  const auto& vword = run.table.vword;
+void uniquenames(Report& out, const VerbTable& table, long lastword) {
+  say(*out.console, "\nBeginning verification of Verb Names for uniqueness:\n\n");
+  const auto& vword = table.vword;
   for (long i = 0; i < lastword; ++i) {
     const WordEntry& first = vword[static_cast<std::size_t>(i)];
-    for (auto j = run.table.words.later_begin(i); j != run.table.words.later_end(i); ++j) {
+    for (auto j = table.words.later_begin(i); j != table.words.later_end(i); ++j) {
       if (*j > lastword) break;
       const WordEntry& second = vword[static_cast<std::size_t>(*j)];
-      say(*run.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n",
-          {first.word, verbname(run, first.verb), verbname(run, second.verb)});
-      say(run.ferr,
+      say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n",
+          {first.word, verbname(table, first.verb), verbname(table, second.verb)});
+      say(out.ferr,
           "Duplicate Verb Name: '%s' used by both of the following:\n"
           "Verb = \"%s\", defined in file %s\nVerb = \"%s\", defined in file %s\n\n",
-          {first.word, verbname(run, first.verb), verbfile(run, first.verb), verbname(run, second.verb),
-           verbfile(run, second.verb)});
-      ++run.TOTerr;
+          {first.word, verbname(table, first.verb), verbfile(out, table, first.verb), verbname(table, second.verb),
+           verbfile(out, table, second.verb)});
+      ++out.TOTerr;
     }
   }
 }

@@ -2,14 +2,14 @@
 #ifndef PALDRUNE_VERIFY_UNIQUENAMES_H
 #define PALDRUNE_VERIFY_UNIQUENAMES_H
 
-#include "driver/context.h"
+#include "report/errors.h"
 
 namespace paldrune {
 
 // Reports every pair of equal verb names among vword entries 0 to
 // `lastword`, ordered by the first entry and then the second, on the console
 // and in the error file, each counted in TOTerr.
-void uniquenames(Run& run, long lastword);
+void uniquenames(Report& out, const VerbTable& table, long lastword);
 
 }  // namespace paldrune
 

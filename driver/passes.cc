@@ -1,0 +1,104 @@
+#include "driver/passes.h"
+
+#include <cstring>
+#include <string>
+
+#include "report/chars.h"
+#include "verbs/definitions.h"
+#include "verify/chcall.h"
+
+namespace paldrune {
+
+namespace {
+
+[[noreturn]] void notinterpreted(Run& run, const char* line) {
+  say(*run.out.console, "\nInclude file definition not interpreted.\n");
+  errexit(run.out, 1, line);
+}
+
+// Appends the file named by `name` (upper-cased) and `written` (as it stood in
+// the line) to the file table, after the loop and size checks.
+void appendinclude(Run& run, std::string name, std::string written) {
+  auto& files = run.out.at.files;
+  for (long f = run.out.at.curfile; f >= 0; f = run.sources[static_cast<std::size_t>(f)].includer) {
+    if (files[static_cast<std::size_t>(f)] == name) {
+      say(*run.out.console, "\nInclude file %s includes itself.\n", {name});
+      errexit(run.out, 2, "Fatal error.\n");
+    }
+  }
+  if (files.size() >= kMaxFiles) {
+    say(*run.out.console, "\nToo many include files.\n");
+    errexit(run.out, 3, "Fatal error.\n");
+  }
+  files.push_back(std::move(name));
+  run.sources.push_back(Source{std::move(written), run.out.at.curfile});
+}
+
+// A directive line in the definition pass: an include directive appends its
+// file; every other directive is passed over. The line is case-changed in
+// place, as the fatal message shows it.
+void includedirective(Run& run, char* line) {
+  const Rules& rules = *run.rules;
+  char written[kLinePiece + 1];
+  std::memcpy(written, line, std::strlen(line) + 1);
+
+  char* p = line + 1;
+  while (rules.blank.has(*p)) ++p;
+  for (char* q = p; *q != '\0'; ++q) *q = to_lower(*q);
+  if (!begins(p, rules.include)) return;
+  p += rules.include.size();
+  while (*p != '\0' && rules.include_skips.has(*p)) ++p;
+  if (*p == '\0') notinterpreted(run, line);
+  for (char* q = p; *q != '\0'; ++q) *q = to_upper(*q);
+  // The name's end is searched from its second character on.
+  const char* end = p + 1;
+  while (*end != '\0' && !rules.include_ends.has(*end)) ++end;
+  if (*end == '\0') notinterpreted(run, line);
+  const std::size_t from = static_cast<std::size_t>(p - line);
+  const std::size_t length = static_cast<std::size_t>(end - p);
+  appendinclude(run, std::string(p, length), std::string(written + from, length));
+}
+
+}  // namespace
+
+void DefinitionPass::directive(char* line, long linenum) {
+  run_.out.at.linenum = linenum;
+  includedirective(run_, line);
+}
+
+void DefinitionPass::header(char* line, long j, long linenum) {
+  run_.out.at.linenum = linenum;
+  run_.lastverb = headertest(c_, run_.lastverb, line, j);
+}
+
+bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long linenum) {
+  run_.out.at.linenum = linenum;
+  const char* text = line + j;
+  switch (k.what) {
+    case Definition::verbnames:
+      run_.lastword = verbsyn(c_, run_.lastword, run_.lastverb, text);
+      return true;  // the rest of the line is still followed
+    case Definition::action:
+      action(c_, run_.lastverb, text);
+      return false;
+    case Definition::oaction:
+      run_.lastact = oAction(c_, run_.lastact, run_.lastverb, text);
+      return false;
+  }
+  return false;
+}
+
+bool DefinitionPass::call(const char*, long, const PrefixRule&, long, long) { return false; }
+
+void CallPass::directive(char*, long) {}  // passed over
+
+void CallPass::header(char*, long, long) {}
+
+bool CallPass::keyword(const KeywordRule&, char*, long, long) { return false; }
+
+bool CallPass::call(const char* line, long j, const PrefixRule& p, long last, long linenum) {
+  run_.out.at.linenum = linenum;
+  return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;
+}
+
+}  // namespace paldrune

@@ -1,0 +1,198 @@
+// The rules by which the checker reads source text: which bytes are blank,
+// how strings and comments open and close, which words begin a definition or
+// a call, and how a directive line and a verb header are told.
+//
+// Everything that reads source text asks these rules and nothing else: both
+// scanning engines (the block maps build their byte compares from them), the
+// verb header test, the include directive, and the definition and call
+// parsers. A reading of the source is one constant Rules object, chosen when
+// the run starts. This header depends on nothing of the checker, so every
+// part of it may ask.
+//
+// To change a rule, change its constant in kClassic below: both engines and
+// every parser follow. For instance, a tab becomes a blank everywhere when
+// the blank set reads " \t".
+#ifndef PALDRUNE_DRIVER_RULES_H
+#define PALDRUNE_DRIVER_RULES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace paldrune {
+
+// A set of bytes, built once from the bytes it holds.
+class CharSet {
+ public:
+  constexpr CharSet() = default;
+  constexpr explicit CharSet(std::string_view members) {
+    for (const char c : members) {
+      const auto b = static_cast<unsigned char>(c);
+      bits_[b >> 6] |= std::uint64_t{1} << (b & 63);
+    }
+  }
+  constexpr bool has(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return ((bits_[b >> 6] >> (b & 63)) & 1) != 0;
+  }
+
+ private:
+  std::uint64_t bits_[4] = {};
+};
+
+// What a definition keyword begins.
+enum class Definition {
+  verbnames,  // the vocabulary words of a verb
+  action,     // an "action" method
+  oaction,    // a doAction or ioAction property
+};
+
+struct KeywordRule {
+  std::string_view text;  // matched case-sensitively, as a prefix of the text
+  Definition what;
+};
+
+// The call forms, numbered as the call check numbers them.
+struct PrefixRule {
+  std::string_view text;  // matched case-sensitively, as a prefix of the text
+  int form;               // 1 verDo, 2 verIo, 3 do, 4 io
+};
+
+// The rules as their texts say them.
+struct RuleTexts {
+  // The bytes that count as blank, wherever a blank is tested: before a
+  // keyword, in the verb header test, in directives, at the edges of quoted
+  // words, in argument lists and in front of a pass.
+  std::string_view blanks;
+
+  // Strings and comments. A string opens and closes at `quote`; `escape`
+  // directly before a quote makes a pair that is passed over in any state,
+  // so that quote neither opens nor closes. A block comment runs from
+  // `comment_open` to `comment_close` and does not nest; `line_comment` ends
+  // the line's examination. Each of the three is two bytes.
+  char quote;
+  char escape;
+  std::string_view comment_open;
+  std::string_view comment_close;
+  std::string_view line_comment;
+
+  // A line whose first byte is `directive`, outside strings and comments, is
+  // a directive line. The directive `include` (compared after lower-casing)
+  // names a file; blanks and the bytes of `include_open` stand before the
+  // name, which ends at a blank or a byte of `include_close`.
+  char directive;
+  std::string_view include;
+  std::string_view include_open;
+  std::string_view include_close;
+
+  // The verb header: in the definition pass a `header_colon` after the line's
+  // first byte ends the line; the run of bytes before it and its blanks, none
+  // of them a blank or a byte of `ident_stops`, is an object's identifier,
+  // and a verb's when it ends in `verb_suffix`.
+  char header_colon;
+  std::string_view ident_stops;
+  std::string_view verb_suffix;
+
+  // The definition keywords, compared in this order at the first byte of a
+  // line that is no blank, string, comment or escape pair.
+  KeywordRule keywords[5];
+
+  // The call prefixes, compared in this order wherever the verification pass
+  // looks for a call; `pass` before one makes a pass statement.
+  PrefixRule prefixes[4];
+  std::string_view pass;
+};
+
+namespace rules_detail {
+
+// The bytes of two texts, one after the other, in a fixed buffer.
+struct Joined {
+  char bytes[64] = {};
+  std::size_t size = 0;
+  constexpr Joined(std::string_view a, std::string_view b) {
+    for (const char c : a) bytes[size++] = c;
+    for (const char c : b) bytes[size++] = c;
+  }
+  constexpr std::string_view view() const { return std::string_view(bytes, size); }
+};
+
+constexpr CharSet joined(std::string_view a, std::string_view b) { return CharSet(Joined(a, b).view()); }
+
+}  // namespace rules_detail
+
+// The rules with the byte sets that their tests use.
+struct Rules : RuleTexts {
+  constexpr explicit Rules(const RuleTexts& texts)
+      : RuleTexts(texts),
+        blank(texts.blanks),
+        include_skips(rules_detail::joined(texts.blanks, texts.include_open)),
+        include_ends(rules_detail::joined(texts.blanks, texts.include_close)),
+        ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)) {}
+
+  CharSet blank;
+  CharSet include_skips;  // blanks and include_open
+  CharSet include_ends;   // blanks and include_close
+  CharSet ident_ends;     // blanks and ident_stops
+};
+
+// The classic reading: the checker's conventions, byte for byte.
+inline constexpr Rules kClassic{RuleTexts{
+    .blanks = " ",
+    .quote = '"',
+    .escape = '\\',
+    .comment_open = "/*",
+    .comment_close = "*/",
+    .line_comment = "//",
+    .directive = '#',
+    .include = "include",
+    .include_open = "<\"",
+    .include_close = ">\"",
+    .header_colon = ':',
+    .ident_stops = "*",
+    .verb_suffix = "Verb",
+    .keywords = {{"verb ", Definition::verbnames},
+                 {"verb=", Definition::verbnames},
+                 {"action", Definition::action},
+                 {"doAction", Definition::oaction},
+                 {"ioAction", Definition::oaction}},
+    .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
+    .pass = "pass",
+}};
+
+// True when the NUL-terminated `text` begins with `word`.
+inline bool begins(const char* text, std::string_view word) {
+  for (const char c : word) {
+    if (*text++ != c) return false;
+  }
+  return true;
+}
+
+// The keyword that `text` begins with, by the order of the rules; nullptr
+// when there is none.
+inline const KeywordRule* keywordat(const Rules& rules, const char* text) {
+  for (const KeywordRule& k : rules.keywords) {
+    if (begins(text, k.text)) return &k;
+  }
+  return nullptr;
+}
+
+// The call prefix that `text` begins with, by the order of the rules;
+// nullptr when there is none.
+inline const PrefixRule* prefixat(const Rules& rules, const char* text) {
+  for (const PrefixRule& p : rules.prefixes) {
+    if (begins(text, p.text)) return &p;
+  }
+  return nullptr;
+}
+
+// The length of the prefix of call form `form`.
+inline std::size_t prefixlength(const Rules& rules, int form) {
+  for (const PrefixRule& p : rules.prefixes) {
+    if (p.form == form) return p.text.size();
+  }
+  return 0;
+}
+
+}  // namespace paldrune
+
+#endif

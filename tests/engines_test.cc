@@ -1,0 +1,175 @@
+// The two scanning engines must be twins: for every golden input, every
+// input of the fuzz corpus and a few hundred generated games, both hand on
+// the same events for every file, and whole checks with each give the same
+// console text, list file, error file and exit status.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/scanner.h"
+#include "report/channel.h"
+#include "tests/recorder.h"
+#include "tests/slurp.h"
+
+namespace paldrune {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder made the working directory for the life of the object; the
+// old working directory comes back and the folder goes on every way out.
+class ScratchCwd {
+ public:
+  ScratchCwd() {
+    home_ = fs::current_path();
+    char pattern[] = "/tmp/paldrune-engines-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    dir_ = pattern;
+    fs::current_path(dir_);
+  }
+  ScratchCwd(const ScratchCwd&) = delete;
+  ScratchCwd& operator=(const ScratchCwd&) = delete;
+  ~ScratchCwd() {
+    std::error_code error;
+    fs::current_path(home_, error);
+    if (!dir_.empty()) fs::remove_all(dir_, error);
+  }
+  bool ready() const { return !dir_.empty(); }
+  const fs::path& dir() const { return dir_; }
+
+ private:
+  fs::path home_;
+  fs::path dir_;
+};
+
+struct Outcome {
+  int status = -1;
+  std::string console, list, errors;
+  bool operator==(const Outcome&) const = default;
+};
+
+// Reads an output file, unless the case made it a link (to /dev/full).
+std::string output(const char* name) {
+  if (fs::is_symlink(name) || !fs::is_regular_file(name)) return "(none)";
+  return slurp(name);
+}
+
+// A whole check with `engine` in a scratch folder that holds a copy of
+// `files`, a folder, when there is one.
+Outcome checkwith(Engine engine, const fs::path& files, const std::vector<std::string>& args) {
+  ScratchCwd scratch;
+  EXPECT_TRUE(scratch.ready());
+  if (fs::exists(files)) fs::copy(fs::canonical(files), scratch.dir(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  std::string text;
+  Outcome o;
+  {
+    Channel console;
+    console.capture(&text);
+    o.status = checkgame(args, console, Settings{engine});
+  }
+  o.console = text;
+  o.list = output("PALDRUNE.LST");
+  o.errors = output("PALDRUNE.ERR");
+  return o;
+}
+
+// Where the two engines first differ, with a little of each around it.
+std::string difference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  const std::size_t from = at < 60 ? 0 : at - 60;
+  return "at byte " + std::to_string(at) + "\n--- portable:\n" + a.substr(from, 160) + "\n--- blockmaps:\n" + b.substr(from, 160);
+}
+
+// Both engines on every regular file under `dir`, and on whole checks of
+// `args` there.
+void compare(const fs::path& dir, const std::vector<std::string>& args, const std::string& title) {
+  if (fs::is_directory(dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::canonical(dir))) {
+      if (!entry.is_regular_file() || entry.is_symlink()) continue;
+      const std::string bytes = slurp(entry.path());
+      const std::string a = bothpasses(bytes, Engine::portable);
+      const std::string b = bothpasses(bytes, Engine::blockmaps);
+      EXPECT_TRUE(a == b) << title << ": events of " << entry.path() << " " << difference(a, b);
+    }
+  }
+  const Outcome a = checkwith(Engine::portable, dir, args);
+  const Outcome b = checkwith(Engine::blockmaps, dir, args);
+  EXPECT_EQ(a.status, b.status) << title;
+  EXPECT_TRUE(a.console == b.console) << title << ": console " << difference(a.console, b.console);
+  EXPECT_TRUE(a.list == b.list) << title << ": list file " << difference(a.list, b.list);
+  EXPECT_TRUE(a.errors == b.errors) << title << ": error file " << difference(a.errors, b.errors);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+class Engines : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!hasengine(Engine::blockmaps)) GTEST_SKIP() << "this build has the portable engine only";
+  }
+};
+
+TEST_F(Engines, GoldenInputs) {
+  for (const auto& c : fs::directory_iterator(GOLDEN_DIR)) {
+    if (!c.is_directory()) continue;
+    compare(c.path() / "in", lines(slurp(c.path() / "args")), c.path().filename().string());
+  }
+}
+
+TEST_F(Engines, FuzzCorpus) {
+  for (const auto& entry : fs::directory_iterator(CORPUS_DIR)) {
+    ScratchCwd scratch;
+    ASSERT_TRUE(scratch.ready());
+    fs::copy_file(entry.path(), scratch.dir() / "game.t");
+    compare(scratch.dir(), {"game.t"}, entry.path().filename().string());
+  }
+}
+
+// Small games of the benchmark generator, each with its own seed and scale.
+// PALDRUNE_ENGINES_SEED picks another set of them. The generator gives up on
+// some seeds at a small scale; those are passed over.
+TEST_F(Engines, GeneratedGames) {
+#ifndef GENGAME
+  GTEST_SKIP() << "built without the benchmark generator";
+#else
+  const char* seed = std::getenv("PALDRUNE_ENGINES_SEED");
+  std::mt19937 random(seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 2026u);
+  int compared = 0;
+  for (int tries = 0; compared < 200 && tries < 400 && !HasFailure(); ++tries) {
+    const unsigned gameseed = random();
+    const double scale = 0.002 + 0.008 * std::uniform_real_distribution<double>(0, 1)(random);
+    ScratchCwd scratch;
+    ASSERT_TRUE(scratch.ready());
+    const std::string command = std::string(GENGAME) + " " + std::to_string(gameseed) + " " + std::to_string(scale) + " " +
+                                scratch.dir().string() + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) continue;
+    for (const char* expected : {"STATS.EXPECTED", "COUNTS.EXPECTED"}) fs::remove(scratch.dir() / expected);
+    compare(scratch.dir(), {"game.t"}, "gengame " + std::to_string(gameseed) + " " + std::to_string(scale));
+    ++compared;
+  }
+  EXPECT_EQ(compared, 200);
+#endif
+}
+
+}  // namespace
+}  // namespace paldrune

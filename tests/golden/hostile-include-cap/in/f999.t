@@ -1,2 +1,0 @@
-lastVerb: deepverb
-#include "f1000.t"

@@ -1,2 +1,0 @@
-gameVerb: deepverb
-#include "f001.t"

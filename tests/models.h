@@ -1,0 +1,49 @@
+// Plain models of what the checker's fast structures must give: read as they
+// read, one entry or one byte at a time, for tests and the fuzz target to
+// compare against.
+#ifndef PALDRUNE_TESTS_MODELS_H
+#define PALDRUNE_TESTS_MODELS_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/linereader.h"
+#include "report/chars.h"
+
+namespace paldrune {
+
+// The first entry of `names`, in index order, whose whole name stands at the
+// start of `text` and is not followed by a letter or digit: what the action
+// look-up of a call must find. -1 when there is none.
+inline long walk(const std::vector<std::string>& names, const std::string& text) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (text.compare(0, name.size(), name) == 0 && !is_alnum(text.c_str()[name.size()])) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+// The line pieces of `bytes` as DOS text, one byte at a time, as the line
+// reader's read() delivers them: carriage returns dropped, a Ctrl-Z ends the
+// text, a piece ends after its line feed or at kLinePiece bytes, and each
+// piece's text ends at its first NUL.
+inline std::vector<std::string> dospieces(std::string_view bytes) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char c : bytes) {
+    if (c == '\r') continue;
+    if (c == '\x1a') break;
+    piece += c;
+    if (c == '\n' || piece.size() == kLinePiece) {
+      pieces.push_back(piece.substr(0, piece.find('\0')));
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece.substr(0, piece.find('\0')));
+  return pieces;
+}
+
+}  // namespace paldrune
+
+#endif

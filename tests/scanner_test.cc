@@ -1,0 +1,153 @@
+// The scanner: the events it hands on for a text, by both engines; its state
+// across lines, pieces and read blocks; and a scan suspended or passing over
+// lines at a consumer's request.
+#include "driver/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/recorder.h"
+
+namespace paldrune {
+namespace {
+
+std::vector<Engine> engines() {
+  std::vector<Engine> out = {Engine::portable};
+  if (hasengine(Engine::blockmaps)) out.push_back(Engine::blockmaps);
+  return out;
+}
+
+const char* nameof(Engine e) { return e == Engine::portable ? "portable" : "blockmaps"; }
+
+struct EventCase {
+  const char* title;
+  std::string text;
+  const char* events;
+};
+
+void expectevents(Looking looking, const std::vector<EventCase>& cases) {
+  for (const Engine engine : engines()) {
+    for (const EventCase& c : cases) {
+      EXPECT_EQ(scanevents(c.text, engine, looking), c.events) << c.title << " (" << nameof(engine) << ")";
+    }
+  }
+}
+
+TEST(Scanner, DefinitionEvents) {
+  expectevents(Looking::definitions, {
+      {"header and keyword", "takeVerb: deepverb\n  verb = 'take'\n", "1:8 header\n2:2 keyword 'verb '\n"},
+      {"no blank before the equals sign", "verb='x'\n", "1:0 keyword 'verb='\n"},
+      {"a tab is no blank", "\tverb = 'x'\n", ""},
+      {"longer words match as prefixes", "verbs = 'x'\nactionDesc = 'x'\n", "2:0 keyword 'action'\n"},
+      {"after a comment and a string", "/* c */ doAction = 'T'\n\"s\" ioAction(p) = 'P'\n",
+       "1:8 keyword 'doAction'\n2:4 keyword 'ioAction'\n"},
+      {"after an escape pair", "\\\"verb = 'x'\n", "1:2 keyword 'verb '\n"},
+      {"a lone escape ends the leading run", "\\verb = 'x'\n", ""},
+      {"a verb line goes on to a colon", "verb = 'x' : y\n", "1:0 keyword 'verb '\n1:11 header\n"},
+      {"an action line ends at its keyword", "action(a) : b\n", "1:0 keyword 'action'\n"},
+      {"a colon in column 0 is ordinary", ":x\n  verb = 'y'\n", "2:2 keyword 'verb '\n"},
+      {"colons in strings and comments", "x = \"a: b\"; /* c: */ y: z\n", "1:22 header\n"},
+      {"a line comment ends the line", "a // verb: x\nb: c\n", "2:1 header\n"},
+      {"a string across lines", "x = \"a\ntakeVerb: x\n\" verb = 'y'\n", "3:2 keyword 'verb '\n"},
+      {"a comment across lines", "/* a\nverb = 'x'\n*/ verb = 'y'\n", "3:3 keyword 'verb '\n"},
+      {"an escaped quote does not close", "x = \"a\\\" b: c\" d: e\n", "1:16 header\n"},
+      {"two backslashes and a quote", "x = \"a\\\\\" b: c\n", ""},
+      {"comments do not nest", "/* /* */ y: z */ w: v\n", "1:10 header\n"},
+      {"a directive line", "#include <a.t>\n  #x: y\n", "1:0 directive\n2:4 header\n"},
+      {"no directive inside a comment", "/*\n#include x\n*/\n", ""},
+      {"a NUL ends the line's text", std::string("a\0b: c\nd: e\n", 12), "2:1 header\n"},
+      {"the second piece of a long line", std::string(198, 'x') + "#a\n" + std::string(197, 'y') + ": z\n",
+       "2:0 directive\n3:197 header\n"},
+      {"a comment's opening split by a piece end", std::string(197, 'x') + "/*verb: x\n", "2:5 header\n"},
+      {"a last line without a line feed", "a\nb: c", "2:1 header\n"},
+      {"an empty text", "", ""},
+  });
+}
+
+TEST(Scanner, CallEvents) {
+  expectevents(Looking::calls, {
+      {"two calls, the second after the look-ahead", "x.verDoTake(a); y.doDrop(b);\n",
+       "1:2 call 1 last=18\n1:18 call 3 last=18\n"},
+      {"each prefix text is a call", "undo(x) window\n", "1:2 call 3 last=11\n1:11 call 3 last=11\n"},
+      {"prefixes in strings count for the look-ahead only", "\"doX\" verIoY \"io\"\n", "1:6 call 2 last=14\n"},
+      {"the look-ahead keeps the line open", "doA doB\n", "1:0 call 3 last=4\n1:4 call 3 last=4\n"},
+      {"a look-ahead that finds nothing ends the line", "dodo\n", "1:0 call 3 last=2\n"},
+      {"nothing after the last", "ioA\"do\"\n", "1:0 call 4 last=4\n"},
+      {"a line comment", "// doTake(a)\nx // doY\n", ""},
+      {"a directive line in either pass", "#define doX 1\n", "1:0 directive\n"},
+      {"a prefix split by a piece end", std::string(197, 'x') + "do\n", ""},
+      {"a longer prefix split by a piece end", std::string(195, 'x') + "verDodo\n", "2:2 call 3 last=2\n"},
+      {"a comment across lines", "/* doA\n doB */ ioC\n", "2:8 call 4 last=8\n"},
+  });
+}
+
+// A scan suspended at a directive goes on with the next line when it is run
+// again; one told to pass over lines hands on only directive lines, follows
+// no string in them, and scans again from the line after the directive that
+// ends it.
+TEST(Scanner, SuspendAndPassOver) {
+  const std::string text =
+      "#if 0\n"
+      " verb = 'a'\n"
+      "\"\n"
+      "#include x\n"
+      "#endif\n"
+      " verb = 'b' \"\n"
+      "#suspend\n"
+      " verb = 'c'\n";
+  for (const Engine engine : engines()) {
+    Recorder r;
+    r.ondirective = [](Scan& scan, const char* line) {
+      const std::string directive(line);
+      if (directive.starts_with("#if 0")) scan.passover(true);
+      if (directive.starts_with("#endif")) scan.passover(false);
+      if (directive.starts_with("#suspend")) scan.suspend();
+    };
+    EXPECT_EQ(scanevents(text, engine, Looking::definitions, r),
+              "1:0 directive\n4:0 directive\n5:0 directive\n6:1 keyword 'verb '\n")
+        << nameof(engine);
+    r.ondirective = [](Scan& scan, const char*) { scan.suspend(); };
+    EXPECT_EQ(scanevents("a: b\n#x\nc: d\n#y\n", engine, Looking::definitions, r),
+              "1:1 header\n2:0 directive\nsuspended\n3:1 header\n4:0 directive\nsuspended\n")
+        << nameof(engine);
+  }
+}
+
+// Lines that hold nothing for either pass fill the first read block up to
+// where `tail` begins; moving that point byte by byte puts the block's edge
+// between every two bytes of the tail. Its long line is two pieces, the
+// comment opening at the end of the first.
+TEST(Scanner, StateAndLineNumbersCarryAcrossReadBlocks) {
+  const std::string tail =
+      "x = 1; /* a comment: fakeVerb: x\n"
+      "   goes on */ verb = 'late'\n"
+      "takeVerb: deepverb\n"
+      "  doAction = 'Take'\n"
+      "y = \"a string: dropVerb: x\n"
+      " goes on\" verb = 'drop'\n" +
+      std::string(195, 'y') + " /* \"\n"
+      "*/ x.verDoTake(actor); \" verDoTake(x) \"\n"
+      "#include z\n";
+  for (std::size_t shift = 0; shift <= tail.size(); ++shift) {
+    std::string bytes;
+    long lines = 0;
+    const std::size_t filler = (1 << 16) - shift;
+    while (bytes.size() + 64 < filler) bytes += std::string(63, 'x') + "\n", ++lines;
+    bytes += std::string(filler - bytes.size() - 1, 'x') + "\n", ++lines;
+    bytes += tail;
+    const auto at = [&](long line, const char* what) { return std::to_string(lines + line) + what; };
+    const std::string definitions = at(2, ":14 keyword 'verb '\n") + at(3, ":8 header\n") + at(4, ":2 keyword 'doAction'\n") +
+                                    at(6, ":10 keyword 'verb '\n") + at(10, ":0 directive\n");
+    const std::string calls = at(4, ":2 call 3 last=7\n") + at(4, ":7 call 4 last=7\n") +
+                              at(9, ":5 call 1 last=25\n") + at(10, ":0 directive\n");
+    ASSERT_EQ(bothpasses(bytes, Engine::portable), definitions + "--\n" + calls) << shift;
+    for (const Engine engine : engines()) {
+      ASSERT_EQ(bothpasses(bytes, engine), definitions + "--\n" + calls) << shift << " " << nameof(engine);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace paldrune
