@@ -5,71 +5,25 @@
 
 namespace paldrune {
 
-namespace {
-
-// Output is handed to the stream once this much has gathered.
-constexpr std::size_t kFlushSize = 1 << 16;
-
-// A message as it is built: its pieces gather here and reach the channel in
-// one put, or in a few for a message longer than the room.
-class Gather {
- public:
-  explicit Gather(Channel& out) : out_(out) {}
-  Gather(const Gather&) = delete;
-  Gather& operator=(const Gather&) = delete;
-  ~Gather() { flush(); }
-
-  void add(const char* text, std::size_t n) {
-    if (used_ + n > sizeof room_) {
-      flush();
-      if (n > sizeof room_) {
-        out_.put(std::string_view(text, n));
-        return;
-      }
-    }
-    std::memcpy(room_ + used_, text, n);
-    used_ += n;
-  }
-  void add(std::string_view text) { add(text.data(), text.size()); }
-
-  // Blanks that widen a value of `length` bytes to `width`.
-  void pad(std::size_t width, std::size_t length) {
-    if (width <= length) return;
-    std::size_t n = width - length;
-    if (used_ + n > sizeof room_) flush();
-    while (n > 0) {
-      const std::size_t room = std::min(n, sizeof room_ - used_);
-      std::memset(room_ + used_, ' ', room);
-      used_ += room;
-      n -= room;
-      if (n > 0) flush();
-    }
-  }
-
-  void flush() {
-    if (used_ != 0) out_.put(std::string_view(room_, used_));
-    used_ = 0;
-  }
-
- private:
-  Channel& out_;
-  char room_[512];
-  std::size_t used_ = 0;
-};
-
-}  // namespace
-
 Channel::~Channel() { close(); }
+
+void Channel::start() {
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  used_ = 0;
+  room_ = kBufferSize;
+}
 
 void Channel::attach(std::FILE* stream, LineEnd end) {
   stream_ = stream;
   owned_ = false;
   end_ = end;
+  start();
 }
 
 void Channel::capture(std::string* sink) {
   sink_ = sink;
   end_ = LineEnd::lf;
+  start();
 }
 
 bool Channel::open(const char* path, LineEnd end) {
@@ -78,17 +32,39 @@ bool Channel::open(const char* path, LineEnd end) {
   if (stream_ == nullptr) return false;
   owned_ = true;
   end_ = end;
+  start();
   return true;
 }
 
 void Channel::flush() {
+  if (used_ == 0) return;
+  std::string_view text(buffer_.get(), used_);
+  used_ = 0;
   if (sink_ != nullptr) {
-    sink_->append(buffer_);
-  } else if (stream_ != nullptr && !buffer_.empty()) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) != buffer_.size()) failed_ = true;
-    if (std::fflush(stream_) != 0) failed_ = true;
+    sink_->append(text);
+    return;
   }
-  buffer_.clear();
+  if (stream_ == nullptr) return;
+  if (end_ == LineEnd::crlf) {
+    // Each line feed becomes CR LF, the runs between them copied whole.
+    translated_.resize(2 * text.size());
+    char* out = translated_.data();
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+      const char* lf = static_cast<const char*>(std::memchr(in, '\n', static_cast<std::size_t>(end - in)));
+      const char* stop = lf != nullptr ? lf : end;
+      std::memcpy(out, in, static_cast<std::size_t>(stop - in));
+      out += stop - in;
+      if (lf == nullptr) break;
+      *out++ = '\r';
+      *out++ = '\n';
+      in = lf + 1;
+    }
+    text = std::string_view(translated_.data(), static_cast<std::size_t>(out - translated_.data()));
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) failed_ = true;
+  if (std::fflush(stream_) != 0) failed_ = true;
 }
 
 void Channel::close() {
@@ -100,43 +76,50 @@ void Channel::close() {
   stream_ = nullptr;
   sink_ = nullptr;
   owned_ = false;
+  room_ = 0;
 }
 
-void Channel::put(std::string_view text) {
+void Channel::spill(const char* text, std::size_t n) {
   if (!is_open()) return;
-  if (end_ == LineEnd::lf) {
-    buffer_.append(text);
-  } else {
-    std::size_t start = 0;
-    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
-      buffer_.append(text.substr(start, lf - start));
-      buffer_.append("\r\n");
-      start = lf + 1;
-    }
-    buffer_.append(text.substr(start));
+  while (n > 0) {
+    if (used_ == room_) flush();
+    const std::size_t part = std::min(n, room_ - used_);
+    std::memcpy(buffer_.get() + used_, text, part);
+    used_ += part;
+    text += part;
+    n -= part;
   }
-  if (buffer_.size() >= kFlushSize) flush();
 }
 
 std::string_view decimal(long long n, char (&digits)[24]) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   char* p = digits + sizeof digits;
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
+  // Two digits at a time.
+  while (u >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(u % 100) * 2;
+    u /= 100;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (u >= 10) {
+    *--p = kPairs[u * 2 + 1];
+    *--p = kPairs[u * 2];
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
   if (n < 0) *--p = '-';
   return std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
 }
 
 void say(Channel& out, const Format& format, std::initializer_list<Arg> args) {
-  // The line-end translation of put() goes byte by byte, so a message handed
-  // over whole comes out as its pieces would.
-  Gather message(out);
   const Arg* arg = args.begin();
   for (const Format::Piece& piece : format) {
     if (!piece.conversion) {
-      message.add(format.literal(piece));
+      out.put(format.literal(piece));
       continue;
     }
     char digits[24];
@@ -145,9 +128,10 @@ void say(Channel& out, const Format& format, std::initializer_list<Arg> args) {
       value = arg->is_number ? decimal(arg->number, digits) : arg->text;
       ++arg;
     }
-    if (!piece.left) message.pad(piece.width, value.size());
-    message.add(value);
-    if (piece.left) message.pad(piece.width, value.size());
+    const std::size_t pad = piece.width > value.size() ? piece.width - value.size() : 0;
+    if (!piece.left) out.blanks(pad);
+    out.put(value);
+    if (piece.left) out.blanks(pad);
   }
 }
 

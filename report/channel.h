@@ -1,15 +1,18 @@
 // Output channels: the console, the list file and the error file.
 //
-// A channel buffers what is written to it and hands it to its stream in large
-// blocks, so a run makes no system call per line. The list file and the error
-// file are DOS text files on every host: each line feed is written as CR LF.
-// A failed write or close is remembered, never silently lost.
+// A channel gathers what is written to it in a buffer of its own and hands it
+// to its stream in large blocks, so a run makes no system call per line. The
+// list file and the error file are DOS text files on every host: each line
+// feed is written as CR LF, a whole buffer at a time. A failed write or close
+// is remembered, never silently lost.
 #ifndef PALDRUNE_REPORT_CHANNEL_H
 #define PALDRUNE_REPORT_CHANNEL_H
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,20 +41,47 @@ class Channel {
   // Hands all buffered output to the stream.
   void flush();
 
-  // Appends bytes as they are, but for the line-end translation.
-  void put(std::string_view text);
+  // Appends bytes as they are; each line feed reaches a DOS text file as CR
+  // LF. Writes to a channel that is not open are dropped.
+  void put(std::string_view text) { put(text.data(), text.size()); }
+  void put(const char* text, std::size_t n) {
+    if (n > room_ - used_) {
+      spill(text, n);
+    } else if (n != 0) {
+      std::memcpy(buffer_.get() + used_, text, n);
+      used_ += n;
+    }
+  }
+  // Appends `n` blanks.
+  void blanks(std::size_t n) {
+    if (n > room_ - used_) {
+      for (; n > 0; --n) put(" ", 1);
+    } else if (n != 0) {
+      std::memset(buffer_.get() + used_, ' ', n);
+      used_ += n;
+    }
+  }
 
   // True once any write, flush or close of this channel has failed.
   bool failed() const { return failed_; }
   bool is_open() const { return stream_ != nullptr || sink_ != nullptr; }
 
  private:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  // Makes the buffer ready for writing.
+  void start();
+  // Appends what does not fit in the room left: in pieces, flushing between.
+  void spill(const char* text, std::size_t n);
+
   std::FILE* stream_ = nullptr;
   std::string* sink_ = nullptr;
   bool owned_ = false;
   bool failed_ = false;
   LineEnd end_ = LineEnd::lf;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::size_t room_ = 0;  // the buffer's size while the channel is open, else 0
+  std::string translated_;  // a DOS text file's buffer with its CR LFs
 };
 
 // One argument of a message: a text or an integer.

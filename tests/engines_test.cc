@@ -17,13 +17,12 @@
 #include "driver/driver.h"
 #include "driver/scanner.h"
 #include "report/channel.h"
+#include "tests/golden_inputs.h"
 #include "tests/recorder.h"
 #include "tests/slurp.h"
 
 namespace paldrune {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A fresh folder made the working directory for the life of the object; the
 // old working directory comes back and the folder goes on every way out.
@@ -110,18 +109,6 @@ void compare(const fs::path& dir, const std::vector<std::string>& args, const st
   EXPECT_TRUE(a.errors == b.errors) << title << ": error file " << difference(a.errors, b.errors);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 class Engines : public testing::Test {
  protected:
   void SetUp() override {
@@ -132,7 +119,18 @@ class Engines : public testing::Test {
 TEST_F(Engines, GoldenInputs) {
   for (const auto& c : fs::directory_iterator(GOLDEN_DIR)) {
     if (!c.is_directory()) continue;
-    compare(c.path() / "in", lines(slurp(c.path() / "args")), c.path().filename().string());
+    const std::string title = c.path().filename().string();
+    const std::vector<std::string> args = lines(slurp(c.path() / "args"));
+    if (!fs::exists(c.path() / "generate")) {
+      compare(c.path() / "in", args, title);
+      continue;
+    }
+    // The case's files are written by its description.
+    ScratchCwd inputs;
+    ASSERT_TRUE(inputs.ready());
+    if (fs::exists(c.path() / "in")) fs::copy(fs::canonical(c.path() / "in"), inputs.dir(), fs::copy_options::recursive);
+    ASSERT_EQ(generate(slurp(c.path() / "generate"), inputs.dir()), "") << title;
+    compare(inputs.dir(), args, title);
   }
 }
 
