@@ -33,9 +33,9 @@ class Terminated {
 
 // The keyword and call prefix that `text` begins with, as keywordat() and
 // prefixat() find them, with the rules' texts compiled in.
-template <const Rules& R, std::size_t K>
-inline bool beginskeyword(const char* text) {
-  constexpr std::string_view word = R.keywords[K].text;
+template <const Rules& R, bool prefix, std::size_t K>
+inline bool beginsrule(const char* text) {
+  constexpr std::string_view word = prefix ? R.prefixes[K].text : R.keywords[K].text;
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (text[i] != word[i]) return false;
   }
@@ -44,21 +44,13 @@ inline bool beginskeyword(const char* text) {
 template <const Rules& R, std::size_t... K>
 inline const KeywordRule* keywordin(const char* text, std::index_sequence<K...>) {
   const KeywordRule* found = nullptr;
-  (void)((beginskeyword<R, K>(text) && (found = &R.keywords[K])) || ...);
+  (void)((beginsrule<R, false, K>(text) && (found = &R.keywords[K])) || ...);
   return found;
-}
-template <const Rules& R, std::size_t K>
-inline bool beginsprefix(const char* text) {
-  constexpr std::string_view word = R.prefixes[K].text;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (text[i] != word[i]) return false;
-  }
-  return true;
 }
 template <const Rules& R, std::size_t... K>
 inline const PrefixRule* prefixin(const char* text, std::index_sequence<K...>) {
   const PrefixRule* found = nullptr;
-  (void)((beginsprefix<R, K>(text) && (found = &R.prefixes[K])) || ...);
+  (void)((beginsrule<R, true, K>(text) && (found = &R.prefixes[K])) || ...);
   return found;
 }
 

@@ -88,14 +88,6 @@ bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long line
   return false;
 }
 
-bool DefinitionPass::call(const char*, long, const PrefixRule&, long, long) { return false; }
-
-void CallPass::directive(char*, long) {}  // passed over
-
-void CallPass::header(char*, long, long) {}
-
-bool CallPass::keyword(const KeywordRule&, char*, long, long) { return false; }
-
 bool CallPass::call(const char* line, long j, const PrefixRule& p, long last, long linenum) {
   run_.out.at.linenum = linenum;
   return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;

@@ -15,30 +15,33 @@ namespace paldrune {
 // kMaxFiles + 1 ends the run.
 constexpr std::size_t kMaxFiles = 1000;
 
-class DefinitionPass final : public ScanEvents {
+// The events of a pass over the run; each pass acts on some of them and
+// passes over the others.
+class PassEvents : public ScanEvents {
  public:
-  explicit DefinitionPass(Run& run) : run_(run), c_(run.checking()) {}
-  void directive(char* line, long linenum) override;
-  void header(char* line, long j, long linenum) override;
-  bool keyword(const KeywordRule& k, char* line, long j, long linenum) override;
-  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override;
+  explicit PassEvents(Run& run) : run_(run), c_(run.checking()) {}
+  void directive(char*, long) override {}
+  void header(char*, long, long) override {}
+  bool keyword(const KeywordRule&, char*, long, long) override { return false; }
+  bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
 
- private:
+ protected:
   Run& run_;
   Checking c_;
 };
 
-class CallPass final : public ScanEvents {
+class DefinitionPass final : public PassEvents {
  public:
-  explicit CallPass(Run& run) : run_(run), c_(run.checking()) {}
+  using PassEvents::PassEvents;
   void directive(char* line, long linenum) override;
   void header(char* line, long j, long linenum) override;
   bool keyword(const KeywordRule& k, char* line, long j, long linenum) override;
-  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override;
+};
 
- private:
-  Run& run_;
-  Checking c_;
+class CallPass final : public PassEvents {
+ public:
+  using PassEvents::PassEvents;
+  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override;
 };
 
 }  // namespace paldrune
