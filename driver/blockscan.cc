@@ -5,6 +5,7 @@
 #include "driver/blockscan.h"
 
 #ifdef __SSE2__
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -70,8 +71,15 @@ class BlockScan final : public Scan {
       const bool done = looking_ == Looking::calls ? loop<true>() : loop<false>();
       if (!done) return false;
       linenum_ = base_ + static_cast<long>(countbits(ends_, 0, limit_));
+      cutsbase_ += static_cast<long>(reader_.cuts().size());
       inblock_ = false;
     }
+  }
+
+  long editorline() const override {
+    const auto& cuts = reader_.cuts();
+    const long before = static_cast<long>(std::lower_bound(cuts.begin(), cuts.end(), counted_) - cuts.begin());
+    return linenum_ - cutsbase_ - before;
   }
 
  private:
@@ -293,6 +301,7 @@ class BlockScan final : public Scan {
   bool keyscan_ = false;
 
   long base_ = 0;              // pieces in the blocks before this one
+  long cutsbase_ = 0;          // pieces in them that end without a line feed
   std::size_t counted_ = 0;    // pieces ending before this position are counted
   std::size_t countedlines_ = 0;
 };

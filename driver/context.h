@@ -27,7 +27,9 @@ struct Run {
   const Rules* rules = &kClassic;  // the reading
   Engine engine = kDefaultEngine;
 
-  std::vector<Source> sources;  // one for each entry of the file table
+  std::vector<Source> sources;        // one for each entry of the file table
+  std::vector<std::string> includes;  // folders searched for included files
+  std::string outdir;                 // of the list and error files; "" the working directory
   int phase = 0;                // 0 definition pass, 1 verification pass
 
   long lastverb = -1;

@@ -19,6 +19,13 @@ namespace {
 constexpr const char* kListFile = "PALDRUNE.LST";
 constexpr const char* kErrorFile = "PALDRUNE.ERR";
 
+// The path of the output file `name` in the folder `dir` ("" for the
+// working directory).
+std::string outputpath(const std::string& dir, const char* name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
 // An open input file, closed however its reading ends.
 struct InputFile {
   std::FILE* file;
@@ -33,6 +40,7 @@ struct InputFile {
 // The driver's own stop for an input file that cannot be opened or read.
 [[noreturn]] void cannotopen(Run& run, const std::string& name) {
   say(*run.out.console, "Couldn't open file for input: %s\n", {name});
+  runline(run.out, "fatal error", "Couldn't open file for input: " + name);
   say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
   closeall(run.out);
   throw FatalExit{1};
@@ -43,8 +51,11 @@ void readentry(Run& run) {
   const std::size_t entry = static_cast<std::size_t>(run.out.at.curfile);
   const std::string name = run.out.at.files[entry];
   say(*run.out.console, "\nOpening %s for input...\n", {name});
-  const InputFile input(openentry(run.sources[entry].written, name));
+  // Included files are searched for below the include folders too.
+  Opened opened = openentry(run.sources[entry].written, name, entry == 0 ? std::vector<std::string>{} : run.includes);
+  const InputFile input(opened.file);
   if (input.file == nullptr) cannotopen(run, name);
+  run.out.at.paths[entry] = std::move(opened.path);
   if (run.phase == 0) say(*run.out.console, "\nCompiling verb data from %s...", {name});
   run.out.at.linenum = 0;
   // The reader holds a whole read block: it lives on the heap, not the stack.
@@ -53,6 +64,7 @@ void readentry(Run& run) {
   CallPass calls(run);
   ScanEvents& to = run.phase == 0 ? static_cast<ScanEvents&>(definitions) : calls;
   const auto scan = openscan(run.engine, *run.rules, run.phase == 0 ? Looking::definitions : Looking::calls, *reader, to);
+  definitions.scan = calls.scan = scan.get();
   while (!scan->run()) {
   }
   if (reader->failed()) cannotopen(run, name);
@@ -73,19 +85,24 @@ int check(Run& run, const std::string& argument) {
   std::string upper = argument;
   for (char& c : upper) c = to_upper(c);
   run.out.at.files.push_back(upper);
+  run.out.at.paths.emplace_back();
   run.sources.push_back(Source{argument, -1});
   Report& out = run.out;
+  const std::string listfile = outputpath(run.outdir, kListFile);
+  const std::string errorfile = outputpath(run.outdir, kErrorFile);
 
   say(*out.console,
       "\n\nPALDRUNE: Verb Call and Name Verifier for TADS files.\nVersion 1.0"
       "\n\nOpening output files...");
-  if (!out.fsum.open(kListFile, Channel::LineEnd::crlf)) {
+  if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
     say(*out.console, "Couldn't open list file for output.\n");
+    runline(out, "fatal error", "Couldn't open list file for output.");
     closeall(out);
     return 1;
   }
-  if (!out.ferr.open(kErrorFile, Channel::LineEnd::crlf)) {
+  if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
     say(*out.console, "Couldn't open error file for output.\n");
+    runline(out, "fatal error", "Couldn't open error file for output.");
     closeall(out);
     return 1;
   }
@@ -112,11 +129,17 @@ int check(Run& run, const std::string& argument) {
   bool unwritten = false;
   for (const Channel* file : {&out.fsum, &out.ferr}) {
     if (file->failed()) {
-      say(*out.console, "Couldn't write to %s.\n", {file == &out.fsum ? kListFile : kErrorFile});
+      const std::string name = file == &out.fsum ? kListFile : kErrorFile;
+      say(*out.console, "Couldn't write to %s.\n", {name});
+      runline(out, "error", "Couldn't write to " + name + ".");
       unwritten = true;
     }
   }
   statistics(run);
+  if (out.lines != nullptr) {
+    say(*out.lines, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors\n",
+        {run.lastverb + 1, run.lastword + 1, run.lastact + 1 + out.actoraction, out.TOTcalls, out.TOTerr});
+  }
   if (unwritten) return 1;
   return out.TOTerr == 0 ? 0 : 2;
 }
@@ -131,8 +154,19 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   }
   int status = 1;
   Run run;
-  run.out.console = &console;
   run.engine = settings.engine;
+  run.includes = settings.includes;
+  run.outdir = settings.outdir;
+  run.out.quiet = settings.quiet;
+  // With findings as lines, they alone reach standard output.
+  Channel none;
+  if (settings.format == Style::gcc) {
+    run.out.console = &none;
+    run.out.lines = &console;
+    run.out.quiet = true;
+  } else {
+    run.out.console = &console;
+  }
   try {
     status = check(run, args[0]);
   } catch (const FatalExit& fatal) {

@@ -10,14 +10,25 @@
 
 namespace paldrune {
 
-// How a run reads its game; the defaults are those of the paldrune command.
-struct Settings {
-  Engine engine = kDefaultEngine;  // must be one that this build holds
+// How findings reach standard output.
+enum class Style {
+  classic,  // the checker's own console: progress, Verified lines, error blocks, statistics
+  gcc,      // one line per finding, PATH:LINE: error: TEXT, as compilers write them
 };
 
-// Checks the game named by the one argument in `args` (the program name not
-// included), writing PALDRUNE.LST and PALDRUNE.ERR in the working directory
-// and every message to `console`. Returns the exit status: 0 when no error
+// How a run reads its game and reports; the defaults are those of the
+// paldrune command without options.
+struct Settings {
+  Engine engine = kDefaultEngine;     // must be one that this build holds
+  bool quiet = false;                 // no Verified lines
+  Style format = Style::classic;
+  std::vector<std::string> includes;  // folders searched for included files, in order
+  std::string outdir;                 // where PALDRUNE.LST and PALDRUNE.ERR go; "" the working directory
+};
+
+// Checks the game named by the one file in `args` (the words of the command
+// line that are no options), writing PALDRUNE.LST and PALDRUNE.ERR in the
+// output folder and every message to `console`. Returns the exit status: 0 when no error
 // was found, 2 when errors were found, 1 for a wrong command line, a file
 // that cannot be opened or written, and every fatal error. Nothing outside
 // the run is changed, so runs can be repeated in one process.

@@ -95,11 +95,13 @@ void LineReader::mapends() {
   // length, so only a stretch of more than kLinePiece bytes without one needs
   // the ends of full pieces added.
   std::size_t start = 0;  // where the current piece begins
+  cuts_.clear();
   for (std::size_t w = 0; w < words; ++w) {
     const std::uint64_t word = ends_[w];
     const std::size_t stop = word == 0 ? std::min(64 * (w + 1), size_) : 64 * w + static_cast<std::size_t>(std::countr_zero(word));
     while (start + kLinePiece - 1 < stop) {
       setbit(ends_, start + kLinePiece - 1);
+      cuts_.push_back(start + kLinePiece - 1);
       start += kLinePiece;
     }
     if (word != 0) start = 64 * w + 64 - static_cast<std::size_t>(std::countl_zero(word));

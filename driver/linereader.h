@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace paldrune {
 
@@ -48,6 +49,9 @@ class LineReader {
   // whole(). Words up to size() / 64 + 1 are valid; bits at or after size()
   // are clear.
   const std::uint64_t* ends() const { return ends_; }
+  // The ends of the block's pieces that end without a line feed because the
+  // line goes on in the next piece, in rising order.
+  const std::vector<std::size_t>& cuts() const { return cuts_; }
 
   // The piece interface, over the same blocks. next() returns the next piece:
   // the bytes up to and including the next line feed, at most kLinePiece of
@@ -80,6 +84,7 @@ class LineReader {
   std::size_t size_ = 0;
   std::size_t whole_ = 0;
   std::uint64_t ends_[kBlockWords] = {};
+  std::vector<std::size_t> cuts_;
   bool ended_ = false;  // nothing more is read from the file
   long left_ = -1;      // bytes still to read; -1 when the size is unknown
   bool failed_ = false;

@@ -4,17 +4,34 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/options.h"
 #include "driver/usage.h"
+
+namespace {
+
+// Prints `text` on `stream`; the exit status of having done so.
+int print(const char* text, std::FILE* stream) {
+  const bool written = std::fputs(text, stream) >= 0;
+  return std::fflush(stream) == 0 && written ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (args.size() == 1) {
-    if (const char* text = paldrune::optiontext(args[0])) {
-      const bool written = std::fputs(text, stdout) >= 0;
-      return std::fflush(stdout) == 0 && written ? 0 : 1;
-    }
+  const paldrune::CommandLine line = paldrune::readline(args);
+  switch (line.action) {
+    case paldrune::CommandLine::Action::help:
+      return print(paldrune::helptext(), stdout);
+    case paldrune::CommandLine::Action::version:
+      return print(paldrune::versiontext(), stdout);
+    case paldrune::CommandLine::Action::fail:
+      print(line.problem.c_str(), stderr);
+      return 1;
+    case paldrune::CommandLine::Action::check:
+      break;
   }
   paldrune::Channel console;
   console.attach(stdout, paldrune::Channel::LineEnd::lf);
-  return paldrune::checkgame(args, console);
+  return paldrune::checkgame(line.files, console, line.settings);
 }

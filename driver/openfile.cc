@@ -33,10 +33,13 @@ std::FILE* tryopen(const std::string& path) {
   return std::fopen(path.c_str(), "rb");
 }
 
-// The path of an existing entry whose components equal those of `path` but
-// for the case of A-Z, or "" when there is none.
-std::string foldedpath(const std::string& path) {
-  fs::path found = !path.empty() && path[0] == '/' ? fs::path("/") : fs::path();
+// The path, below `base` ("" for the working directory), of an existing
+// entry whose components equal those of `path` but for the case of A-Z, or
+// "" when there is none. The path found is `path` as the disk spells it.
+std::string foldedpath(const std::string& base, const std::string& path) {
+  const bool absolute = !path.empty() && path[0] == '/';
+  fs::path found = absolute ? fs::path("/") : fs::path(base);
+  std::string spelled = absolute ? "/" : "";
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find('/', start);
@@ -44,37 +47,56 @@ std::string foldedpath(const std::string& path) {
     const std::string part = path.substr(start, end - start);
     start = end + 1;
     if (part.empty()) continue;
-    if (part == "." || part == "..") {
-      found /= part;
-      continue;
-    }
-    std::string best;
-    bool any = false;
-    std::error_code error;
-    for (fs::directory_iterator it(found.empty() ? fs::path(".") : found, error), last; !error && it != last;
-         it.increment(error)) {
-      const std::string name = it->path().filename().string();
-      if (sameletters(name, part) && (!any || name < best)) {
-        best = name;
-        any = true;
+    std::string best = part;
+    if (part != "." && part != "..") {
+      bool any = false;
+      std::error_code error;
+      for (fs::directory_iterator it(found.empty() ? fs::path(".") : found, error), last; !error && it != last;
+           it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (sameletters(name, part) && (!any || name < best)) {
+          best = name;
+          any = true;
+        }
       }
+      if (!any) return "";
     }
-    if (!any) return "";
     found /= best;
+    if (!spelled.empty() && spelled.back() != '/') spelled += '/';
+    spelled += best;
   }
-  return found.string();
+  return spelled;
+}
+
+// The three tries of `written` and `upper` below `base`, a folder ending in
+// '/' or "" for the working directory.
+Opened trythree(const std::string& base, const std::string& written, const std::string& upper) {
+  const std::string asw = withslashes(written);
+  if (std::FILE* f = tryopen(base + asw)) return Opened{f, base + asw};
+  const std::string asu = withslashes(upper);
+  if (asu != asw) {
+    if (std::FILE* f = tryopen(base + asu)) return Opened{f, base + asu};
+  }
+  const std::string folded = foldedpath(base, asu);
+  if (!folded.empty()) {
+    if (std::FILE* f = tryopen(base + folded)) return Opened{f, base + folded};
+  }
+  return Opened{};
 }
 
 }  // namespace
 
-std::FILE* openentry(const std::string& written, const std::string& upper) {
-  const std::string asw = withslashes(written);
-  if (std::FILE* f = tryopen(asw)) return f;
-  const std::string asu = withslashes(upper);
-  if (asu != asw) {
-    if (std::FILE* f = tryopen(asu)) return f;
+Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
+  Opened opened = trythree("", written, upper);
+  if (opened.file != nullptr || withslashes(written).starts_with('/')) return opened;
+  for (std::string dir : dirs) {
+    if (dir.empty()) continue;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (dir != "/") dir += '/';
+    opened = trythree(dir, written, upper);
+    if (opened.file != nullptr) return opened;
   }
-  return tryopen(foldedpath(asu));
+  return opened;
 }
 
 }  // namespace paldrune

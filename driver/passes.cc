@@ -13,6 +13,7 @@ namespace {
 
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
   say(*run.out.console, "\nInclude file definition not interpreted.\n");
+  findingline(run.out, "fatal error", "Include file definition not interpreted.");
   errexit(run.out, 1, line);
 }
 
@@ -23,14 +24,17 @@ void appendinclude(Run& run, std::string name, std::string written) {
   for (long f = run.out.at.curfile; f >= 0; f = run.sources[static_cast<std::size_t>(f)].includer) {
     if (files[static_cast<std::size_t>(f)] == name) {
       say(*run.out.console, "\nInclude file %s includes itself.\n", {name});
+      findingline(run.out, "fatal error", "Include file " + name + " includes itself.");
       errexit(run.out, 2, "Fatal error.\n");
     }
   }
   if (files.size() >= kMaxFiles) {
     say(*run.out.console, "\nToo many include files.\n");
+    findingline(run.out, "fatal error", "Too many include files.");
     errexit(run.out, 3, "Fatal error.\n");
   }
   files.push_back(std::move(name));
+  run.out.at.paths.emplace_back();
   run.sources.push_back(Source{std::move(written), run.out.at.curfile});
 }
 
@@ -62,17 +66,17 @@ void includedirective(Run& run, char* line) {
 }  // namespace
 
 void DefinitionPass::directive(char* line, long linenum) {
-  run_.out.at.linenum = linenum;
+  at(linenum);
   includedirective(run_, line);
 }
 
 void DefinitionPass::header(char* line, long j, long linenum) {
-  run_.out.at.linenum = linenum;
+  at(linenum);
   run_.lastverb = headertest(c_, run_.lastverb, line, j);
 }
 
 bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long linenum) {
-  run_.out.at.linenum = linenum;
+  at(linenum);
   const char* text = line + j;
   switch (k.what) {
     case Definition::verbnames:
@@ -89,7 +93,7 @@ bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long line
 }
 
 bool CallPass::call(const char* line, long j, const PrefixRule& p, long last, long linenum) {
-  run_.out.at.linenum = linenum;
+  at(linenum);
   return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;
 }
 

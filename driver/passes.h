@@ -20,12 +20,20 @@ constexpr std::size_t kMaxFiles = 1000;
 class PassEvents : public ScanEvents {
  public:
   explicit PassEvents(Run& run) : run_(run), c_(run.checking()) {}
+  // The scan whose events these are.
+  Scan* scan = nullptr;
   void directive(char*, long) override {}
   void header(char*, long, long) override {}
   bool keyword(const KeywordRule&, char*, long, long) override { return false; }
   bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
 
  protected:
+  // Notes the line of the event being handled.
+  void at(long linenum) {
+    run_.out.at.linenum = linenum;
+    if (run_.out.lines != nullptr) run_.out.at.line = scan->editorline();
+  }
+
   Run& run_;
   Checking c_;
 };

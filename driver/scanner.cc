@@ -20,6 +20,8 @@ class PortableScan final : public Scan {
       if (line == nullptr) return true;
       line[length] = '\0';  // the text ends at its first NUL in any case
       ++linenum_;
+      if (continues_ == 0) ++editorline_;
+      continues_ = length > 0 && line[length - 1] != '\n' ? 1 : 0;
       if (passover_) {
         if (line[0] == rules_.directive) to_.directive(line, linenum_);
       } else {
@@ -29,7 +31,12 @@ class PortableScan final : public Scan {
     return false;
   }
 
+  long editorline() const override { return editorline_; }
+
  private:
+  long editorline_ = 0;
+  int continues_ = 0;  // the last piece ended without a line feed
+
   bool pairat(const char* at, std::string_view two) const { return begins(at, two); }
 
   void examine(char* line) {

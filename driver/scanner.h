@@ -94,6 +94,11 @@ class Scan {
   // The number of line pieces read so far.
   long linenum() const { return linenum_; }
 
+  // Asked from within an event: the number of the event's line as an editor
+  // counts lines (the line feeds before it, plus one), where a line longer
+  // than a piece is one line.
+  virtual long editorline() const = 0;
+
  protected:
   Scan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to)
       : rules_(rules), looking_(looking), reader_(reader), to_(to) {}

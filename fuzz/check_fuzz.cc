@@ -320,7 +320,9 @@ Outcome check_with(paldrune::Engine engine) {
   paldrune::Channel console;
   console.capture(&outcome.console);
   const std::vector<int> fds_before = open_fds();
-  outcome.status = paldrune::checkgame({"game.t"}, console, paldrune::Settings{engine});
+  paldrune::Settings settings;
+  settings.engine = engine;
+  outcome.status = paldrune::checkgame({"game.t"}, console, settings);
   console.flush();
   if (open_fds() != fds_before) fail("the run left a file open");
   check_outcome(outcome.status, outcome.console);

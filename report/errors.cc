@@ -1,20 +1,29 @@
 #include "report/errors.h"
 
+#include <string>
+
 namespace paldrune {
 
 namespace {
 
 constexpr std::string_view kNone = "(none)";
 
-// The first part of an error record, by kind; nullptr for an unknown kind.
-const Format* first_part(long errkind) {
-  static constexpr Format k2 = "Syntax Error on %Fs verb definition ";
-  static constexpr Format k3 = "Illegal object name in %Fs definition ";
-  static constexpr Format k4 = "Syntax Error on %Fs verb call ";
-  static constexpr Format k5 = "Illegal object name in %Fs call ";
-  static constexpr Format k11 = "Too many arguments in %Fs call ";
-  static constexpr Format k12 = "Too few arguments in %Fs call ";
-  static constexpr Format k21 = "Io form used for %Fs.doAction ";
+// The first part of an error record: the texts before and after the verb's
+// name.
+struct FirstPart {
+  std::string_view before;
+  std::string_view after;  // ends with a blank
+};
+
+// The first part of a record of kind `errkind`; nullptr for an unknown kind.
+const FirstPart* first_part(long errkind) {
+  static constexpr FirstPart k2{"Syntax Error on ", " verb definition "};
+  static constexpr FirstPart k3{"Illegal object name in ", " definition "};
+  static constexpr FirstPart k4{"Syntax Error on ", " verb call "};
+  static constexpr FirstPart k5{"Illegal object name in ", " call "};
+  static constexpr FirstPart k11{"Too many arguments in ", " call "};
+  static constexpr FirstPart k12{"Too few arguments in ", " call "};
+  static constexpr FirstPart k21{"Io form used for ", ".doAction "};
   switch (errkind) {
     case 2: return &k2;
     case 3: return &k3;
@@ -25,6 +34,11 @@ const Format* first_part(long errkind) {
     case 21: return &k21;
     default: return nullptr;
   }
+}
+
+std::string_view withoutlinefeed(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  return text;
 }
 
 }  // namespace
@@ -40,9 +54,36 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
 }
 
 void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text) {
-  if (const Format* part = first_part(errkind)) say(out.ferr, *part, {verbname(table, verb)});
+  const FirstPart* part = first_part(errkind);
+  if (part != nullptr) say(out.ferr, "%s%s%s", {part->before, verbname(table, verb), part->after});
   say(out.ferr, "[ Line %Fd, in %Fs ]: \n%s\n", {out.at.linenum, out.at.file(), text});
   ++out.TOTerr;
+  if (out.lines != nullptr) {
+    std::string finding;
+    if (part != nullptr) {
+      finding.append(part->before).append(verbname(table, verb)).append(part->after.substr(0, part->after.size() - 1));
+      finding.append(": ");
+    }
+    finding.append(withoutlinefeed(text));
+    findingline(out, "error", finding);
+  }
+}
+
+void findingline(Report& out, std::string_view kind, std::string_view text) {
+  findingline(out, out.at.curfile, out.at.line, kind, text);
+}
+
+void findingline(Report& out, long file, long line, std::string_view kind, std::string_view text) {
+  if (out.lines == nullptr) return;
+  if (file < 0 || static_cast<std::size_t>(file) >= out.at.paths.size() || out.at.paths[static_cast<std::size_t>(file)].empty()) {
+    runline(out, kind, withoutlinefeed(text));  // no line is being read
+    return;
+  }
+  say(*out.lines, "%s:%d: %s: %s\n", {out.at.paths[static_cast<std::size_t>(file)], line, kind, withoutlinefeed(text)});
+}
+
+void runline(Report& out, std::string_view kind, std::string_view text) {
+  if (out.lines != nullptr) say(*out.lines, "paldrune: %s: %s\n", {kind, text});
 }
 
 void closeall(Report& out) {
@@ -58,6 +99,7 @@ void errexit(Report& out, long code, const char* msg) {
 
 void outofmemory(Report& out, long code) {
   say(*out.console, "Sorry, not enough memory to complete analysis.\n");
+  findingline(out, "fatal error", "Sorry, not enough memory to complete analysis.");
   errexit(out, code, "Insufficient memory\n");
 }
 

@@ -16,9 +16,12 @@ namespace paldrune {
 // Where the scan stands, as every message names it.
 struct Place {
   std::vector<std::string> files;  // the file table's names, upper-cased
+  std::vector<std::string> paths;  // each entry's path as it was opened; "" before
   long curfile = 0;                // entry being read
-  long linenum = 0;                // the line being examined in it
+  long linenum = 0;                // the line being examined in it, counted in line pieces
+  long line = 0;                   // the same line as an editor counts it
   const std::string& file() const { return files[static_cast<std::size_t>(curfile)]; }
+  const std::string& path() const { return paths[static_cast<std::size_t>(curfile)]; }
 };
 
 struct Report {
@@ -26,6 +29,10 @@ struct Report {
   Channel fsum;                // PALDRUNE.LST
   Channel ferr;                // PALDRUNE.ERR
   Place at;
+  // Where findings go as one line each (--format=gcc); nullptr for the
+  // classic console alone.
+  Channel* lines = nullptr;
+  bool quiet = false;  // no Verified lines
 
   long TOTerr = 0;       // errors recorded
   long TOTcalls = 0;     // verb calls found
@@ -58,6 +65,16 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb);
 // and counts it in TOTerr. An unknown kind gives a record without its first
 // part.
 void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text);
+
+// Writes the finding line "PATH:LINE: KIND: TEXT" for the current line of the
+// current file, when findings go out as lines; TEXT loses a closing line
+// feed.
+void findingline(Report& out, std::string_view kind, std::string_view text);
+// The same for the line `line` of file entry `file`.
+void findingline(Report& out, long file, long line, std::string_view kind, std::string_view text);
+// Writes "paldrune: KIND: TEXT" when findings go out as lines: a finding of
+// no line.
+void runline(Report& out, std::string_view kind, std::string_view text);
 
 // Closes the list file and the error file; the console stays open. A run's
 // input file is closed by its owner as the run unwinds.

@@ -73,7 +73,9 @@ Outcome checkwith(Engine engine, const fs::path& files, const std::vector<std::s
   {
     Channel console;
     console.capture(&text);
-    o.status = checkgame(args, console, Settings{engine});
+    Settings settings;
+    settings.engine = engine;
+    o.status = checkgame(args, console, settings);
   }
   o.console = text;
   o.list = output("PALDRUNE.LST");

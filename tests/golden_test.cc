@@ -78,13 +78,16 @@ TEST_P(Golden, MatchesExpectedOutput) {
   const std::string console = slurp(work / "..console");
   const std::string want = slurp(expected / "stdout");
   EXPECT_TRUE(console == want) << "console: " << difference(console, want);
+  // The output files are looked for in the folder that `output-dir` names.
+  const fs::path outputs =
+      fs::exists(source / "output-dir") ? work / paldrune::lines(slurp(source / "output-dir")).at(0) : work;
   if (fs::exists(expected / "no-output-files")) {
-    EXPECT_FALSE(fs::exists(work / "PALDRUNE.LST"));
-    EXPECT_FALSE(fs::exists(work / "PALDRUNE.ERR"));
+    EXPECT_FALSE(fs::exists(outputs / "PALDRUNE.LST"));
+    EXPECT_FALSE(fs::exists(outputs / "PALDRUNE.ERR"));
   } else {
     for (const char* file : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
-      if (fs::is_symlink(work / file)) continue;  // a file the case points elsewhere
-      const std::string got = slurp(work / file);
+      if (fs::is_symlink(outputs / file)) continue;  // a file the case points elsewhere
+      const std::string got = slurp(outputs / file);
       const std::string wanted = slurp(expected / file);
       EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
     }

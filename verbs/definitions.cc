@@ -12,14 +12,19 @@ namespace paldrune {
 namespace {
 
 constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
+constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
 constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
+constexpr std::string_view kActionFinding = "Unmatched quotes in verb action definition";
 
 // Prints `message`, records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
-void quotefault(Checking& c, const Format& message, long verb, const char* text, long code) {
+void quotefault(Checking& c, const Format& message, std::string_view finding, long verb, const char* text, long code) {
   say(*c.out.console, message);
   errprint(c.out, c.table, 2, verb, text);
-  if (code != 0) errexit(c.out, code, "Fatal error.\n");
+  if (code != 0) {
+    findingline(c.out, "fatal error", finding);
+    errexit(c.out, code, "Fatal error.\n");
+  }
 }
 
 }  // namespace
@@ -64,14 +69,14 @@ QuotedWord readword(const Rules& rules, const char* open) {
 
 long verbsyn(Checking& c, long lastword, long verb, const char* text) {
   const char* quote = std::strchr(text, '\'');
-  if (quote == nullptr) quotefault(c, kNameQuotes, verb, text, 0);
+  if (quote == nullptr) quotefault(c, kNameQuotes, kNameFinding, verb, text, 0);
   while (quote != nullptr) {
     const QuotedWord w = readword(c.rules, quote);
-    if (w.status == QuotedWord::unclosed) quotefault(c, kNameQuotes, verb, text, 20);
-    if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, verb, text, 21);
+    if (w.status == QuotedWord::unclosed) quotefault(c, kNameQuotes, kNameFinding, verb, text, 20);
+    if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 21);
     ++lastword;
     try {
-      c.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb});
+      c.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb, c.out.at.curfile, c.out.at.line});
       c.table.words.add(c.table.vword.back().word, lastword);
     } catch (const std::bad_alloc&) {
       outofmemory(c.out, 12);
@@ -87,12 +92,12 @@ long verbsyn(Checking& c, long lastword, long verb, const char* text) {
 long oAction(Checking& c, long lastact, long verb, const char* text) {
   const char* quote = std::strchr(text, '\'');
   if (quote == nullptr) {
-    quotefault(c, kActionQuotes, verb, text, 0);
+    quotefault(c, kActionQuotes, kActionFinding, verb, text, 0);
     return lastact;
   }
   const QuotedWord w = readword(c.rules, quote);
-  if (w.status == QuotedWord::unclosed) quotefault(c, kActionQuotes, verb, text, 22);
-  if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, verb, text, 23);
+  if (w.status == QuotedWord::unclosed) quotefault(c, kActionQuotes, kActionFinding, verb, text, 22);
+  if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 23);
   const std::string_view name(w.start, w.length);
   const long n = lastact + 1;
   const std::vector<long>* same = nullptr;
@@ -107,6 +112,11 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     if (other == verb) continue;
     say(*c.out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
         {name, verbname(c.table, other), verbname(c.table, verb)});
+    if (c.out.lines != nullptr) {
+      findingline(c.out, "note",
+                  "Verb Action '" + std::string(name) + "' not unique [ " + std::string(verbname(c.table, other)) + " and " +
+                      std::string(verbname(c.table, verb)) + " ]");
+    }
     say(c.out.ferr,
         "Duplicate Verb Action: '%s' used by both of the following:\n"
         "Verb = '%s', defined in file %s\nVerb = '%s', defined in file %s\n\n",

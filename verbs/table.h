@@ -25,6 +25,8 @@ struct VerbEntry {
 struct WordEntry {
   std::string word;  // the quoted word without its edge blanks; may be empty
   long verb;         // index in vname of its verb; -1 before the first header
+  long file = 0;     // file-table index of the file of its verb line
+  long line = 0;     // that line, as an editor counts it
 };
 
 // One verb action, from a doAction or ioAction line.

@@ -55,8 +55,10 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     const long shown = end - start + (line[end] != '\0' ? 1 : 0);
-    say(*out.console, "Verified %12s, Line %5d: pass %s\n",
-        {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(shown))});
+    if (!out.quiet) {
+      say(*out.console, "Verified %12s, Line %5d: pass %s\n",
+          {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(shown))});
+    }
     return ahead(end + prefix + 1);
   }
   if (n == -1 || n == -2) {
@@ -77,8 +79,10 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   }
   // A well-formed list has a ')' at or after pos: the call text ends there.
   const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
-  say(*out.console, "Verified %12s, Line %5d: %s\n",
-      {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(close - start + 1))});
+  if (!out.quiet) {
+    say(*out.console, "Verified %12s, Line %5d: %s\n",
+        {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(close - start + 1))});
+  }
   return ahead(close + prefix + 1);
 }
 

@@ -1,5 +1,7 @@
 #include "verify/uniquenames.h"
 
+#include <string>
+
 #include "report/errors.h"
 
 namespace paldrune {
@@ -20,6 +22,11 @@ void uniquenames(Report& out, const VerbTable& table, long lastword) {
           {first.word, verbname(table, first.verb), verbfile(out, table, first.verb), verbname(table, second.verb),
            verbfile(out, table, second.verb)});
       ++out.TOTerr;
+      if (out.lines != nullptr) {
+        findingline(out, second.file, second.line, "error",
+                    "Verb Name \"" + first.word + "\" not unique [ " + std::string(verbname(table, first.verb)) + " and " +
+                        std::string(verbname(table, second.verb)) + " ]");
+      }
     }
   }
 }

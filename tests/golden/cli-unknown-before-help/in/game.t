@@ -1,0 +1,2 @@
+takeVerb: deepverb
+  verb = 'take'

@@ -1,0 +1,11 @@
+takeVerb: deepverb
+  verb = 'take' 'get'
+  doAction = 'Take'
+;
+getVerb: deepverb
+  verb = 'get'
+  doAction = 'Take'
+;
+jumpVerb: deepverb
+  verb = "jump"
+;

@@ -1,0 +1,2 @@
+#include <std.t>
+#include <extra.t>

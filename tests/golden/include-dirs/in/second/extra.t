@@ -1,0 +1,3 @@
+box: item
+  verDoTake(actor) = { }
+;

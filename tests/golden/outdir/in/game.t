@@ -1,0 +1,7 @@
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;
+box: item
+  verDoTake(actor, x) = { }
+;
