@@ -314,18 +314,20 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// One whole check of game.t in the scratch folder with `engine`, judged.
-Outcome check_with(paldrune::Engine engine) {
+// One whole check of game.t in the scratch folder with `engine`, judged; with
+// findings as lines when `style` is gcc.
+Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic) {
   Outcome outcome;
   paldrune::Channel console;
   console.capture(&outcome.console);
   const std::vector<int> fds_before = open_fds();
   paldrune::Settings settings;
   settings.engine = engine;
+  settings.format = style;
   outcome.status = paldrune::checkgame({"game.t"}, console, settings);
   console.flush();
   if (open_fds() != fds_before) fail("the run left a file open");
-  check_outcome(outcome.status, outcome.console);
+  if (style == paldrune::Style::classic) check_outcome(outcome.status, outcome.console);
   std::error_code error;
   if (fs::is_regular_file("PALDRUNE.LST", error)) outcome.list = slurp("PALDRUNE.LST");
   if (fs::is_regular_file("PALDRUNE.ERR", error)) outcome.errors = slurp("PALDRUNE.ERR");
@@ -370,6 +372,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_disk(files);
   check_reader();
   const Outcome first = check_with(paldrune::kDefaultEngine);
+  // Findings as lines leave the report files and the status as they are.
+  clear_scratch();
+  write_disk(files);
+  const Outcome lines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc);
+  if (lines.status != first.status || lines.list != first.list || lines.errors != first.errors) {
+    fail("the gcc format changes the report files or the status");
+  }
   const paldrune::Engine other = other_engine();
   if (other != paldrune::kDefaultEngine) {
     clear_scratch();

@@ -1,7 +1,9 @@
-// The two scanning engines must be twins: for every golden input, every
-// input of the fuzz corpus and a few hundred generated games, both hand on
-// the same events for every file, and whole checks with each give the same
-// console text, list file, error file and exit status.
+// Whole runs that must agree. The two scanning engines are twins: for every
+// golden input, every input of the fuzz corpus and a few hundred generated
+// games, both hand on the same events for every file, and whole checks with
+// each give the same console text, list file, error file and exit status.
+// And a run whose findings go out as lines writes the classic run's report
+// files and ends with its status.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/options.h"
 #include "driver/scanner.h"
 #include "report/channel.h"
 #include "tests/golden_inputs.h"
@@ -62,9 +65,9 @@ std::string output(const char* name) {
   return slurp(name);
 }
 
-// A whole check with `engine` in a scratch folder that holds a copy of
+// A whole check with `settings` in a scratch folder that holds a copy of
 // `files`, a folder, when there is one.
-Outcome checkwith(Engine engine, const fs::path& files, const std::vector<std::string>& args) {
+Outcome checkwith(const Settings& settings, const fs::path& files, const std::vector<std::string>& args) {
   ScratchCwd scratch;
   EXPECT_TRUE(scratch.ready());
   if (fs::exists(files)) fs::copy(fs::canonical(files), scratch.dir(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -73,8 +76,6 @@ Outcome checkwith(Engine engine, const fs::path& files, const std::vector<std::s
   {
     Channel console;
     console.capture(&text);
-    Settings settings;
-    settings.engine = engine;
     o.status = checkgame(args, console, settings);
   }
   o.console = text;
@@ -91,8 +92,8 @@ std::string difference(const std::string& a, const std::string& b) {
   return "at byte " + std::to_string(at) + "\n--- portable:\n" + a.substr(from, 160) + "\n--- blockmaps:\n" + b.substr(from, 160);
 }
 
-// Both engines on every regular file under `dir`, and on whole checks of
-// `args` there.
+// Both engines on every regular file under `dir`, and on whole checks there
+// by the command line `args`.
 void compare(const fs::path& dir, const std::vector<std::string>& args, const std::string& title) {
   if (fs::is_directory(dir)) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::canonical(dir))) {
@@ -103,12 +104,52 @@ void compare(const fs::path& dir, const std::vector<std::string>& args, const st
       EXPECT_TRUE(a == b) << title << ": events of " << entry.path() << " " << difference(a, b);
     }
   }
-  const Outcome a = checkwith(Engine::portable, dir, args);
-  const Outcome b = checkwith(Engine::blockmaps, dir, args);
+  // The options of the line hold for both runs.
+  const CommandLine line = readline(args);
+  if (line.action != CommandLine::Action::check) return;
+  Settings portable = line.settings, blockmaps = line.settings;
+  portable.engine = Engine::portable;
+  blockmaps.engine = Engine::blockmaps;
+  const Outcome a = checkwith(portable, dir, line.files);
+  const Outcome b = checkwith(blockmaps, dir, line.files);
   EXPECT_EQ(a.status, b.status) << title;
   EXPECT_TRUE(a.console == b.console) << title << ": console " << difference(a.console, b.console);
   EXPECT_TRUE(a.list == b.list) << title << ": list file " << difference(a.list, b.list);
   EXPECT_TRUE(a.errors == b.errors) << title << ": error file " << difference(a.errors, b.errors);
+}
+
+// The inputs of a golden case in a scratch folder: its in/ and the files its
+// `generate` describes.
+void caseinputs(const fs::path& c, const fs::path& to) {
+  if (fs::exists(c / "in")) fs::copy(fs::canonical(c / "in"), to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  if (fs::exists(c / "generate")) {
+    ASSERT_EQ(generate(slurp(c / "generate"), to), "") << c;
+  }
+}
+
+// With its findings as lines, a run writes the same report files and ends
+// with the same status as the classic run, on every golden input.
+TEST(Findings, LinesKeepTheReportsAndTheStatus) {
+  for (const auto& c : fs::directory_iterator(GOLDEN_DIR)) {
+    if (!c.is_directory()) continue;
+    std::vector<std::string> args;
+    for (const std::string& arg : lines(slurp(c.path() / "args"))) {
+      if (arg != "-f" && arg != "gcc" && arg != "--format=gcc") args.push_back(arg);
+    }
+    const CommandLine line = readline(args);
+    if (line.action != CommandLine::Action::check) continue;
+    ScratchCwd inputs;
+    ASSERT_TRUE(inputs.ready());
+    caseinputs(c.path(), inputs.dir());
+    Settings gcc = line.settings;
+    gcc.format = Style::gcc;
+    const Outcome classic = checkwith(line.settings, inputs.dir(), line.files);
+    const Outcome lines = checkwith(gcc, inputs.dir(), line.files);
+    const std::string title = c.path().filename().string();
+    EXPECT_EQ(classic.status, lines.status) << title;
+    EXPECT_TRUE(classic.list == lines.list) << title << ": list file " << difference(classic.list, lines.list);
+    EXPECT_TRUE(classic.errors == lines.errors) << title << ": error file " << difference(classic.errors, lines.errors);
+  }
 }
 
 class Engines : public testing::Test {
@@ -123,15 +164,9 @@ TEST_F(Engines, GoldenInputs) {
     if (!c.is_directory()) continue;
     const std::string title = c.path().filename().string();
     const std::vector<std::string> args = lines(slurp(c.path() / "args"));
-    if (!fs::exists(c.path() / "generate")) {
-      compare(c.path() / "in", args, title);
-      continue;
-    }
-    // The case's files are written by its description.
     ScratchCwd inputs;
     ASSERT_TRUE(inputs.ready());
-    if (fs::exists(c.path() / "in")) fs::copy(fs::canonical(c.path() / "in"), inputs.dir(), fs::copy_options::recursive);
-    ASSERT_EQ(generate(slurp(c.path() / "generate"), inputs.dir()), "") << title;
+    caseinputs(c.path(), inputs.dir());
     compare(inputs.dir(), args, title);
   }
 }
