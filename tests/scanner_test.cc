@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,39 @@ TEST(Scanner, SuspendAndPassOver) {
     EXPECT_EQ(scanevents("a: b\n#x\nc: d\n#y\n", engine, Looking::definitions, r),
               "1:1 header\n2:0 directive\nsuspended\n3:1 header\n4:0 directive\nsuspended\n")
         << nameof(engine);
+  }
+}
+
+// The line of an event as an editor counts it: a line longer than a piece
+// is one line, also across a read block's edge.
+TEST(Scanner, EditorLines) {
+  struct Lines final : ScanEvents {
+    Scan* scan = nullptr;
+    std::string seen;
+    void directive(char*, long linenum) override { note(linenum); }
+    void header(char*, long, long linenum) override { note(linenum); }
+    bool keyword(const KeywordRule&, char*, long, long linenum) override {
+      note(linenum);
+      return true;
+    }
+    bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
+    void note(long linenum) { seen += std::to_string(linenum) + "/" + std::to_string(scan->editorline()) + " "; }
+  };
+  // Pieces: 1 "a: b", 2 to 4 the x line, 5 "c: d", 6 and 7 the y line, 8 "#e".
+  std::string text = "a: b\n" + std::string(400, 'x') + "\nc: d\n" + std::string(198, 'y') + "\n#e\n";
+  const long empty = static_cast<long>((1 << 16) - text.size() - 100);
+  text += std::string(static_cast<std::size_t>(empty), '\n');  // empty lines up to near the block's edge
+  text += std::string(300, 'z') + "\nf: g\n";                  // two pieces across the edge, then "f: g"
+  const std::string expected =
+      "1/1 5/3 8/5 " + std::to_string(8 + empty + 2 + 1) + "/" + std::to_string(5 + empty + 1 + 1) + " ";
+  for (const Engine engine : engines()) {
+    Lines events;
+    const auto reader = std::make_unique<LineReader>(text);
+    const auto scan = openscan(engine, kClassic, Looking::definitions, *reader, events);
+    events.scan = scan.get();
+    while (!scan->run()) {
+    }
+    EXPECT_EQ(events.seen, expected) << nameof(engine);
   }
 }
 
