@@ -1,5 +1,8 @@
 #include "driver/driver.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -37,6 +40,65 @@ struct InputFile {
   }
 };
 
+// Thrown when the run has been asked to stop; caught at the entry point.
+struct Interrupted {};
+
+// The run's ties to what is around it: the flag that asks it to stop, where
+// its complaints go, and a console kept in step with the reading.
+class Control final : public ReadWatch {
+ public:
+  Control(Report& out, const Settings& settings)
+      : out_(out), stop_(settings.stop), diagnostics_(settings.diagnostics) {}
+
+  bool stopping() const { return stop_ != nullptr && *stop_ != 0; }
+  int signal() const { return stop_ != nullptr ? *stop_ : 0; }
+  Channel& complaints() {
+    if (diagnostics_ != nullptr) return *diagnostics_;
+    return out_.lines != nullptr ? *out_.lines : *out_.console;
+  }
+
+  // Hands what standard output is to show to it: the console, or the
+  // findings as lines.
+  void flushconsole() {
+    out_.console->flush();
+    if (out_.lines != nullptr) out_.lines->flush();
+  }
+
+  // Before each read of an input file: a terminal shows what was found up to
+  // here, and a stop ends the reading.
+  bool goon() override {
+    if (out_.console->terminal() || (out_.lines != nullptr && out_.lines->terminal())) flushconsole();
+    return !stopping();
+  }
+
+ private:
+  Report& out_;
+  const volatile std::sig_atomic_t* stop_;
+  Channel* diagnostics_;
+};
+
+// Opens file-table entry `entry`; included files are searched for below the
+// include folders too.
+Opened openinput(const Run& run, std::size_t entry) {
+  return openentry(run.sources[entry].written, run.out.at.files[entry],
+                   entry == 0 ? std::vector<std::string>{} : run.includes);
+}
+
+// True when the main file is the list file or the error file in `dir` ("" the
+// working directory) as they stand: the run would empty it before reading it.
+bool mainisoutput(const Run& run, const std::string& dir) {
+  struct stat list = {};
+  struct stat error = {};
+  const bool haslist = stat(outputpath(dir, kListFile).c_str(), &list) == 0;
+  const bool haserror = stat(outputpath(dir, kErrorFile).c_str(), &error) == 0;
+  if (!haslist && !haserror) return false;
+  const InputFile first(openinput(run, 0).file);
+  struct stat file = {};
+  if (first.file == nullptr || fstat(fileno(first.file), &file) != 0) return false;
+  const auto same = [&file](const struct stat& other) { return file.st_dev == other.st_dev && file.st_ino == other.st_ino; };
+  return (haslist && same(list)) || (haserror && same(error));
+}
+
 // The driver's own stop for an input file that cannot be opened or read.
 [[noreturn]] void cannotopen(Run& run, const std::string& name) {
   say(*run.out.console, "Couldn't open file for input: %s\n", {name});
@@ -47,19 +109,22 @@ struct InputFile {
 }
 
 // Opens, announces, scans and closes entry `curfile`.
-void readentry(Run& run) {
+void readentry(Run& run, Control& control) {
   const std::size_t entry = static_cast<std::size_t>(run.out.at.curfile);
   const std::string name = run.out.at.files[entry];
   say(*run.out.console, "\nOpening %s for input...\n", {name});
-  // Included files are searched for below the include folders too.
-  Opened opened = openentry(run.sources[entry].written, name, entry == 0 ? std::vector<std::string>{} : run.includes);
+  // An open may block (a FIFO): what came before it is shown first.
+  control.flushconsole();
+  Opened opened = openinput(run, entry);
   const InputFile input(opened.file);
+  if (control.stopping()) throw Interrupted{};
   if (input.file == nullptr) cannotopen(run, name);
   run.out.at.paths[entry] = std::move(opened.path);
   if (run.phase == 0) say(*run.out.console, "\nCompiling verb data from %s...", {name});
   run.out.at.linenum = 0;
   // The reader holds a whole read block: it lives on the heap, not the stack.
   const auto reader = std::make_unique<LineReader>(input.file);
+  reader->setwatch(&control);
   DefinitionPass definitions(run);
   CallPass calls(run);
   ScanEvents& to = run.phase == 0 ? static_cast<ScanEvents&>(definitions) : calls;
@@ -67,6 +132,7 @@ void readentry(Run& run) {
   definitions.scan = calls.scan = scan.get();
   while (!scan->run()) {
   }
+  if (reader->stopped()) throw Interrupted{};
   if (reader->failed()) cannotopen(run, name);
 }
 
@@ -81,7 +147,7 @@ void statistics(Run& run) {
 }
 
 // The whole run after the command line has been found good.
-int check(Run& run, const std::string& argument) {
+int check(Run& run, const std::string& argument, Control& control) {
   std::string upper = argument;
   for (char& c : upper) c = to_upper(c);
   run.out.at.files.push_back(upper);
@@ -90,6 +156,13 @@ int check(Run& run, const std::string& argument) {
   Report& out = run.out;
   const std::string listfile = outputpath(run.outdir, kListFile);
   const std::string errorfile = outputpath(run.outdir, kErrorFile);
+
+  const bool refused = mainisoutput(run, run.outdir);
+  if (control.stopping()) throw Interrupted{};
+  if (refused) {
+    say(control.complaints(), "paldrune: %s is an output file of this run\n", {argument});
+    return 1;
+  }
 
   say(*out.console,
       "\n\nPALDRUNE: Verb Call and Name Verifier for TADS files.\nVersion 1.0"
@@ -113,7 +186,7 @@ int check(Run& run, const std::string& argument) {
     // The table may grow while it is walked: entries appended by include
     // directives are read in the same pass, after every entry before them.
     for (out.at.curfile = 0; out.at.curfile < static_cast<long>(out.at.files.size()); ++out.at.curfile) {
-      readentry(run);
+      readentry(run, control);
     }
   }
 
@@ -167,10 +240,21 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   } else {
     run.out.console = &console;
   }
+  Control control(run.out, settings);
   try {
-    status = check(run, args[0]);
+    status = check(run, args[0], control);
   } catch (const FatalExit& fatal) {
     status = fatal.status;
+  } catch (const Interrupted&) {
+    // What the channels hold is written out whole; a write that fails is told.
+    closeall(run.out);
+    for (const Channel* file : {&run.out.fsum, &run.out.ferr}) {
+      if (file->failed()) {
+        const std::string path = outputpath(run.outdir, file == &run.out.fsum ? kListFile : kErrorFile);
+        say(control.complaints(), "paldrune: error writing %s: %s\n", {path, std::strerror(file->error())});
+      }
+    }
+    status = 128 + control.signal();
   } catch (const std::bad_alloc&) {
     // Memory ran out outside the verb table's own checks.
     try {
@@ -182,6 +266,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     }
   }
   console.flush();
+  if (settings.diagnostics != nullptr) settings.diagnostics->flush();
   return status;
 }
 

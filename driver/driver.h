@@ -2,6 +2,7 @@
 #ifndef PALDRUNE_DRIVER_DRIVER_H
 #define PALDRUNE_DRIVER_DRIVER_H
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,30 @@ struct Settings {
   Style format = Style::classic;
   std::vector<std::string> includes;  // folders searched for included files, in order
   std::string outdir;                 // where PALDRUNE.LST and PALDRUNE.ERR go; "" the working directory
+  // Where the run's complaints about its circumstances go, apart from the
+  // console (standard error, for the paldrune command); nullptr for the
+  // console.
+  Channel* diagnostics = nullptr;
+  // The run stops once the value this points to is not 0 (the number of the
+  // signal that asks it to); nullptr for a run that is never stopped.
+  const volatile std::sig_atomic_t* stop = nullptr;
 };
 
 // Checks the game named by the one file in `args` (the words of the command
 // line that are no options), writing PALDRUNE.LST and PALDRUNE.ERR in the
 // output folder and every message to `console`. Returns the exit status: 0 when no error
 // was found, 2 when errors were found, 1 for a wrong command line, a file
-// that cannot be opened or written, and every fatal error. Nothing outside
-// the run is changed, so runs can be repeated in one process.
+// that cannot be opened or written, and every fatal error. A main file that
+// is the list file or the error file of the run is refused before anything
+// is written: status 1, with a complaint to `settings.diagnostics`.
+//
+// A run whose `settings.stop` turns nonzero stops at its next read of an
+// input file, or as soon as an open (that the signal may have cut short)
+// returns; it writes out what its channels hold, each a start of what a whole
+// run writes, and returns 128 plus the flag's value.
+// Before each input file is opened, and before each read when it is a
+// terminal, the console is flushed. Nothing outside the run is changed, so
+// runs can be repeated in one process.
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings = {});
 
 }  // namespace paldrune

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -34,10 +35,25 @@ LineReader::LineReader(std::FILE* input) : input_(input), left_(seekablesize(inp
 LineReader::LineReader(std::string_view text) : memory_(text), left_(static_cast<long>(text.size())) {}
 
 std::size_t LineReader::readinput(char* to, std::size_t want) {
+  if (watch_ != nullptr && !watch_->goon()) {
+    stopped_ = ended_ = true;
+    return 0;
+  }
   if (input_ != nullptr) {
-    const std::size_t got = std::fread(to, 1, want, input_);
-    if (std::ferror(input_)) failed_ = true;
-    return got;
+    std::size_t got = 0;
+    for (;;) {
+      got += std::fread(to + got, 1, want - got, input_);
+      if (got == want || !std::ferror(input_)) return got;
+      if (errno != EINTR) {
+        failed_ = true;
+        return got;
+      }
+      std::clearerr(input_);
+      if (watch_ != nullptr && !watch_->goon()) {
+        stopped_ = ended_ = true;
+        return got;
+      }
+    }
   }
   const std::size_t got = std::min(want, memory_.size());
   std::memcpy(to, memory_.data(), got);
@@ -135,7 +151,7 @@ bool LineReader::fill() {
     if (got < want || left_ == 0) ended_ = true;
     size_ = normalize(size_, size_ + got);
   }
-  if (failed_ || size_ == 0) {
+  if (failed_ || stopped_ || size_ == 0) {
     size_ = whole_ = 0;
     return false;
   }

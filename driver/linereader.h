@@ -23,6 +23,14 @@ constexpr std::size_t kLineSlack = 64;
 constexpr std::size_t kBlockBytes = 1 << 16;
 constexpr std::size_t kBlockWords = kBlockBytes / 64 + 2;
 
+// Asked by a reader before each read of its input, and again after a read
+// that a signal cut short: false stops the reading there.
+class ReadWatch {
+ public:
+  virtual ~ReadWatch() = default;
+  virtual bool goon() = 0;
+};
+
 class LineReader {
  public:
   // Reads `input` from its start up to the size it has now: bytes that are
@@ -69,6 +77,13 @@ class LineReader {
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }
 
+  // Has `watch` (nullptr for none) asked before every read. When it answers
+  // false, the reading ends as at the end of the input, except that a piece
+  // whose line feed has not been read yet is dropped; stopped() then tells
+  // so. A read cut short by a signal goes on unless the watch stops it.
+  void setwatch(ReadWatch* watch) { watch_ = watch; }
+  bool stopped() const { return stopped_; }
+
  private:
   std::size_t normalize(std::size_t from, std::size_t to);
   void mapends();
@@ -88,6 +103,8 @@ class LineReader {
   bool ended_ = false;  // nothing more is read from the file
   long left_ = -1;      // bytes still to read; -1 when the size is unknown
   bool failed_ = false;
+  ReadWatch* watch_ = nullptr;
+  bool stopped_ = false;
 
   // Where next() stands: its next piece, and the byte it may have covered.
   std::size_t at_ = 0;

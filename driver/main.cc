@@ -1,10 +1,12 @@
 // paldrune: checks the verbs of a TADS 2 game's sources.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
 #include "driver/options.h"
+#include "driver/process.h"
 #include "driver/usage.h"
 
 namespace {
@@ -18,6 +20,9 @@ int print(const char* text, std::FILE* stream) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened: no file of the run may become descriptor 0, 1
+  // or 2.
+  paldrune::openstandard();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const paldrune::CommandLine line = paldrune::readline(args);
   switch (line.action) {
@@ -31,7 +36,24 @@ int main(int argc, char** argv) {
     case paldrune::CommandLine::Action::check:
       break;
   }
+  paldrune::catchsignals();
   paldrune::Channel console;
   console.attach(stdout, paldrune::Channel::LineEnd::lf);
-  return paldrune::checkgame(line.files, console, line.settings);
+  paldrune::Channel diagnostics;
+  diagnostics.attach(stderr, paldrune::Channel::LineEnd::lf);
+  paldrune::Settings settings = line.settings;
+  settings.diagnostics = &diagnostics;
+  settings.stop = &paldrune::stopsignal;
+  int status = paldrune::checkgame(line.files, console, settings);
+  // A console that could not be written was dropped: the run went on to its
+  // end, so that the list and error files are whole.
+  if (console.failed()) {
+    paldrune::say(diagnostics, "paldrune: error writing standard output: %s\n", {std::strerror(console.error())});
+    status = 1;
+  }
+  // An interrupt ends the process by its signal, once all is written out.
+  const int stopped = paldrune::stopsignal;
+  if (stopped != 0) paldrune::say(diagnostics, "paldrune: interrupted\n");
+  diagnostics.flush();
+  return stopped != 0 ? paldrune::dieby(stopped) : status;
 }

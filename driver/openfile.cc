@@ -1,5 +1,6 @@
 #include "driver/openfile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -26,11 +27,15 @@ bool sameletters(const std::string& a, const std::string& b) {
   return true;
 }
 
-std::FILE* tryopen(const std::string& path) {
-  if (path.empty()) return nullptr;
+// Opens `path` for reading; nullptr when it is no readable file. `cut` is set
+// when a signal cut the open short: no more tries are made then.
+std::FILE* tryopen(const std::string& path, bool& cut) {
+  if (path.empty() || cut) return nullptr;
   std::error_code error;
   if (fs::is_directory(path, error)) return nullptr;
-  return std::fopen(path.c_str(), "rb");
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr && errno == EINTR) cut = true;
+  return f;
 }
 
 // The path, below `base` ("" for the working directory), of an existing
@@ -70,16 +75,17 @@ std::string foldedpath(const std::string& base, const std::string& path) {
 
 // The three tries of `written` and `upper` below `base`, a folder ending in
 // '/' or "" for the working directory.
-Opened trythree(const std::string& base, const std::string& written, const std::string& upper) {
+Opened trythree(const std::string& base, const std::string& written, const std::string& upper, bool& cut) {
   const std::string asw = withslashes(written);
-  if (std::FILE* f = tryopen(base + asw)) return Opened{f, base + asw};
+  if (std::FILE* f = tryopen(base + asw, cut)) return Opened{f, base + asw};
   const std::string asu = withslashes(upper);
   if (asu != asw) {
-    if (std::FILE* f = tryopen(base + asu)) return Opened{f, base + asu};
+    if (std::FILE* f = tryopen(base + asu, cut)) return Opened{f, base + asu};
   }
+  if (cut) return Opened{};
   const std::string folded = foldedpath(base, asu);
   if (!folded.empty()) {
-    if (std::FILE* f = tryopen(base + folded)) return Opened{f, base + folded};
+    if (std::FILE* f = tryopen(base + folded, cut)) return Opened{f, base + folded};
   }
   return Opened{};
 }
@@ -87,14 +93,15 @@ Opened trythree(const std::string& base, const std::string& written, const std::
 }  // namespace
 
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
-  Opened opened = trythree("", written, upper);
-  if (opened.file != nullptr || withslashes(written).starts_with('/')) return opened;
+  bool cut = false;  // a signal cut an open short: the run is to stop
+  Opened opened = trythree("", written, upper, cut);
+  if (opened.file != nullptr || cut || withslashes(written).starts_with('/')) return opened;
   for (std::string dir : dirs) {
     if (dir.empty()) continue;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (dir != "/") dir += '/';
-    opened = trythree(dir, written, upper);
-    if (opened.file != nullptr) return opened;
+    opened = trythree(dir, written, upper, cut);
+    if (opened.file != nullptr || cut) return opened;
   }
   return opened;
 }

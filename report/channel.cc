@@ -1,6 +1,9 @@
 #include "report/channel.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace paldrune {
@@ -17,6 +20,8 @@ void Channel::attach(std::FILE* stream, LineEnd end) {
   stream_ = stream;
   owned_ = false;
   end_ = end;
+  const int fd = stream != nullptr ? fileno(stream) : -1;
+  terminal_ = fd >= 0 && isatty(fd) == 1;
   start();
 }
 
@@ -31,6 +36,7 @@ bool Channel::open(const char* path, LineEnd end) {
   stream_ = std::fopen(path, "wb");
   if (stream_ == nullptr) return false;
   owned_ = true;
+  terminal_ = false;
   end_ = end;
   start();
   return true;
@@ -44,7 +50,7 @@ void Channel::flush() {
     sink_->append(text);
     return;
   }
-  if (stream_ == nullptr) return;
+  if (stream_ == nullptr || failed_) return;
   if (end_ == LineEnd::crlf) {
     // Each line feed becomes CR LF, the runs between them copied whole.
     translated_.resize(2 * text.size());
@@ -63,15 +69,41 @@ void Channel::flush() {
     }
     text = std::string_view(translated_.data(), static_cast<std::size_t>(out - translated_.data()));
   }
-  if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) failed_ = true;
-  if (std::fflush(stream_) != 0) failed_ = true;
+  writeout(text);
+}
+
+void Channel::fail(int error) {
+  if (failed_) return;
+  failed_ = true;
+  error_ = error != 0 ? error : EIO;
+}
+
+void Channel::writeout(std::string_view text) {
+  // Whatever the stream itself holds goes first; the channel's own writes
+  // bypass its buffer.
+  if (std::fflush(stream_) != 0) {
+    fail(errno);
+    return;
+  }
+  const int fd = fileno(stream_);
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n > 0) {
+      text.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      fail(n < 0 ? errno : EIO);
+      return;
+    }
+  }
 }
 
 void Channel::close() {
   flush();
   if (stream_ != nullptr && owned_) {
-    if (std::ferror(stream_)) failed_ = true;
-    if (std::fclose(stream_) != 0) failed_ = true;
+    if (std::ferror(stream_)) fail(EIO);
+    if (std::fclose(stream_) != 0) fail(errno);
   }
   stream_ = nullptr;
   sink_ = nullptr;

@@ -3,8 +3,10 @@
 // A channel gathers what is written to it in a buffer of its own and hands it
 // to its stream in large blocks, so a run makes no system call per line. The
 // list file and the error file are DOS text files on every host: each line
-// feed is written as CR LF, a whole buffer at a time. A failed write or close
-// is remembered, never silently lost.
+// feed is written as CR LF, a whole buffer at a time. A buffer is written
+// whole: a write that a signal cuts short goes on with the rest. A failed
+// write or close is remembered, never silently lost, and the channel drops
+// what is written to it after that.
 #ifndef PALDRUNE_REPORT_CHANNEL_H
 #define PALDRUNE_REPORT_CHANNEL_H
 
@@ -62,8 +64,12 @@ class Channel {
     }
   }
 
-  // True once any write, flush or close of this channel has failed.
+  // True once any write, flush or close of this channel has failed; error()
+  // is then the errno of the first failure.
   bool failed() const { return failed_; }
+  int error() const { return error_; }
+  // True when the channel writes to a stream that is a terminal.
+  bool terminal() const { return terminal_; }
   bool is_open() const { return stream_ != nullptr || sink_ != nullptr; }
 
  private:
@@ -72,11 +78,16 @@ class Channel {
   void start();
   // Appends what does not fit in the room left: in pieces, flushing between.
   void spill(const char* text, std::size_t n);
+  // Writes `text` whole to the stream's descriptor, or fails.
+  void writeout(std::string_view text);
+  void fail(int error);
 
   std::FILE* stream_ = nullptr;
   std::string* sink_ = nullptr;
   bool owned_ = false;
   bool failed_ = false;
+  int error_ = 0;
+  bool terminal_ = false;
   LineEnd end_ = LineEnd::lf;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

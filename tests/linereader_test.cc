@@ -99,5 +99,49 @@ TEST(LineReader, EndLeavesTheBufferUnchanged) {
   std::fclose(f);
 }
 
+// A watch that lets the first `reads` reads go on and stops the next.
+struct StopAfter final : ReadWatch {
+  explicit StopAfter(int n) : reads(n) {}
+  bool goon() override { return reads-- > 0; }
+  int reads;
+};
+
+// A stop ends the reading before the read that it refuses: the pieces
+// delivered are the whole ones read before it, without the start of the line
+// that the last block cut, from a file as from memory.
+TEST(LineReader, WatchStopsTheReading) {
+  std::string bytes;
+  for (int i = 0; i < 2000; ++i) bytes += std::string(99, static_cast<char>('a' + i % 26)) + "\n";
+  // Each 64 KiB block holds 655 whole lines of 100 bytes and the start of
+  // the next.
+  const struct {
+    int reads;
+    std::size_t pieces;
+    bool stopped;
+  } cases[] = {{0, 0, true}, {1, 655, true}, {2, 1310, true}, {4, 2000, false}};
+  for (const auto& c : cases) {
+    for (const bool file : {true, false}) {
+      std::FILE* f = file ? fileof(bytes) : nullptr;
+      if (file) {
+        ASSERT_NE(f, nullptr);
+      }
+      auto reader = file ? std::make_unique<LineReader>(f) : std::make_unique<LineReader>(std::string_view(bytes));
+      StopAfter watch(c.reads);
+      reader->setwatch(&watch);
+      std::size_t got = 0;
+      char line[kLinePiece + 1];
+      while (reader->read(line)) {
+        EXPECT_EQ(line, bytes.substr(100 * got, 100)) << "piece " << got;
+        ++got;
+      }
+      EXPECT_EQ(got, c.pieces) << c.reads << " reads, " << (file ? "file" : "memory");
+      EXPECT_EQ(reader->stopped(), c.stopped) << c.reads << " reads, " << (file ? "file" : "memory");
+      EXPECT_FALSE(reader->failed());
+      EXPECT_FALSE(reader->read(line)) << "a stopped reader reads on";
+      if (f != nullptr) std::fclose(f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace paldrune

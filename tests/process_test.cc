@@ -1,0 +1,669 @@
+// The paldrune command as a process, run with standard descriptors set up
+// here: a standard output that cannot be written, standard descriptors that
+// are closed, an interrupt during a long run and while the run waits or reads
+// without end, and a main file that is one of the run's own output files.
+//
+// Every wait is bounded. An interrupt is sent only once the run is where the
+// test means to catch it: in the middle of its console (the console pipe is
+// not read on, so the run cannot get to its end), or sleeping in an open or a
+// read (seen in /proc), or past a mark that a terminal console shows.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/slurp.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(60);  // the bound of every wait
+
+const fs::path kExamples = EXAMPLES_DIR;
+
+// A folder of its own under /tmp, the working directory of a run; it stays
+// for a look when the test failed. Files whose names begin with ".." hold
+// what the test captured and are no part of the run.
+class Scratch {
+ public:
+  Scratch() {
+    char pattern[] = "/tmp/paldrune-process-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) path_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    if (!path_.empty() && !testing::Test::HasFailure()) fs::remove_all(path_);
+  }
+  bool ready() const { return !path_.empty(); }
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+void writefile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// The names in `dir` but for the test's own files.
+std::set<std::string> listing(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("..", 0) != 0) names.insert(name);
+  }
+  return names;
+}
+
+// A descriptor of the test's own, closed when it goes; never inherited by a
+// run but as one of its standard descriptors.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.release()) {}
+  Fd& operator=(Fd&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  ~Fd() { reset(); }
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+Fd openat(const fs::path& path, int flags) { return Fd(open(path.c_str(), flags | O_CLOEXEC, 0644)); }
+
+struct Pipe {
+  Fd read;
+  Fd write;
+};
+
+Pipe makepipe() {
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC) != 0) return {};
+  return Pipe{Fd(ends[0]), Fd(ends[1])};
+}
+
+// What descriptors 0, 1 and 2 of a run are: a descriptor of the test, put in
+// their place, or kClosed.
+constexpr int kClosed = -1;
+using Standard = std::array<int, 3>;
+
+// Starts the paldrune command in `dir` with `args` and the standard
+// descriptors `fds`, and with the default action of the signals it handles,
+// none of them blocked, whatever the test itself was started with.
+pid_t start(const fs::path& dir, const std::vector<std::string>& args, const Standard& fds) {
+  std::vector<std::string> words{PALDRUNE_BIN};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const std::string where = dir.string();
+  for (const int fd : fds) {
+    if (fd != kClosed && fd <= 2) return -1;  // it would be overwritten on the way
+  }
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe after a fork.
+  if (chdir(where.c_str()) != 0) _exit(126);
+  for (int target = 0; target <= 2; ++target) {
+    if (fds[static_cast<std::size_t>(target)] == kClosed) {
+      close(target);
+    } else if (dup2(fds[static_cast<std::size_t>(target)], target) < 0) {
+      _exit(126);
+    }
+  }
+  struct sigaction standard = {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(s, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+// Calls `done` until it is true, for at most kPatience; false if it never was.
+bool waitfor(const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + kPatience;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// How the run ended: "exit N" or "signal N"; "killed" when it did not end in
+// time (it is then killed), "lost" when it cannot be waited for.
+std::string finish(pid_t pid, std::chrono::steady_clock::duration patience = kPatience) {
+  if (pid <= 0) return "lost";
+  const auto deadline = Clock::now() + patience;
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return "lost";
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return "killed";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "lost";
+}
+
+// Reads from `fd` onto `text` until `until` is in it (or, with no `until`,
+// until the end of the input), for at most kPatience. False when the mark
+// did not come.
+bool readuntil(int fd, std::string& text, const std::string& until = "") {
+  const auto deadline = Clock::now() + kPatience;
+  while (until.empty() || text.find(until) == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char buffer[65536];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return until.empty();  // EIO from a terminal whose other side is gone, too
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// True when process `pid` sleeps in a call that waits for something (the
+// open or the read of a FIFO); Linux names the state in /proc.
+bool sleeping(pid_t pid) {
+  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t paren = stat.rfind(')');
+  return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'S';
+}
+
+bool haveproc() { return fs::exists("/proc/self/stat"); }
+
+// The text with each CR LF made a line feed, as a terminal's output is read.
+std::string unixlines(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+// A start of `whole`, shorter or as long; a message shows where not.
+testing::AssertionResult startof(const std::string& part, const std::string& whole) {
+  if (part.size() <= whole.size() && whole.compare(0, part.size(), part) == 0) return testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < part.size() && at < whole.size() && part[at] == whole[at]) ++at;
+  return testing::AssertionFailure() << "the " << part.size() << " bytes are no start of the " << whole.size()
+                                     << " bytes of a whole run: they differ at byte " << at;
+}
+
+// What a run left: its console, standard error and the two files.
+struct Outputs {
+  std::string console;
+  std::string errors;  // standard error
+  std::string list;
+  std::string record;  // PALDRUNE.ERR
+};
+
+void readfiles(const fs::path& dir, Outputs& out) {
+  out.list = slurp(dir / "PALDRUNE.LST");
+  out.record = slurp(dir / "PALDRUNE.ERR");
+}
+
+void putexample(const fs::path& dir) {
+  for (const char* file : {"game.t", "verbs.t", "objects.t"}) fs::copy_file(kExamples / file, dir / file);
+}
+
+Outputs expectedexample() {
+  Outputs out;
+  out.console = slurp(kExamples / "expected" / "stdout");
+  out.list = slurp(kExamples / "expected" / "PALDRUNE.LST");
+  out.record = slurp(kExamples / "expected" / "PALDRUNE.ERR");
+  return out;
+}
+
+// A game of `verbs` verbs in one file, with a call of every verb's action
+// that is right and, for every seventh verb, one with too many arguments:
+// some megabytes of console, list file and error file.
+std::string biggame(int verbs = 20000) {
+  std::string text;
+  for (int i = 0; i < verbs; ++i) {
+    const std::string n = std::to_string(i);
+    text += "v" + n + "Verb: deepverb\n  verb = 'w" + n + "z'\n  doAction = 'A" + n + "z'\n;\n";
+  }
+  for (int i = 0; i < verbs; ++i) {
+    const std::string n = std::to_string(i);
+    text += "o" + n + ": thing\n  verDoA" + n + "z(actor) = { }\n  doA" + n + "z(actor) = { }\n";
+    if (i % 7 == 0) text += "  verDoA" + n + "z(actor, dobj) = { }\n";
+    text += ";\n";
+  }
+  return text;
+}
+
+// The outputs of an undisturbed run of biggame(), made once.
+const Outputs& bigwhole() {
+  static const Outputs whole = [] {
+    Outputs out;
+    Scratch dir;
+    if (!dir.ready()) return out;
+    writefile(dir / "game.t", biggame());
+    const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+    const Fd in = openat("/dev/null", O_RDONLY);
+    const std::string how = finish(start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()}));
+    EXPECT_EQ(how, "exit 2") << "the undisturbed run of the big game";
+    out.console = slurp(dir / "..stdout");
+    out.errors = slurp(dir / "..stderr");
+    readfiles(dir.path(), out);
+    return out;
+  }();
+  return whole;
+}
+
+// ---------------------------------------------------------------------------
+// A standard output that cannot be written: the run goes on to its end
+// without it, says so once on standard error and ends with status 1.
+
+enum class Game { example, big };
+
+struct Unwritable {
+  const char* name;
+  Game game;
+  enum { gone_reader, reader_leaves, full_disk } out;
+  int error;  // the errno that the message names
+};
+
+class StandardOutputUnwritable : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(StandardOutputUnwritable, ReportFilesAreWholeAndTheFailureIsTold) {
+  const Unwritable& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  Outputs whole;
+  if (c.game == Game::example) {
+    putexample(dir.path());
+    whole = expectedexample();
+  } else {
+    writefile(dir / "game.t", biggame());
+    whole = bigwhole();
+  }
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  Pipe console = makepipe();
+  Fd full = openat("/dev/full", O_WRONLY);
+  ASSERT_GE(console.read.get(), 0);
+  const int out = c.out == Unwritable::full_disk ? full.get() : console.write.get();
+  ASSERT_GE(out, 0);
+  if (c.out == Unwritable::gone_reader) console.read.reset();
+
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), out, errors.get()});
+  console.write.reset();
+  full.reset();
+  if (c.out == Unwritable::reader_leaves) {
+    // Like `| head`: the reader takes the first bytes and quits.
+    std::string first;
+    EXPECT_TRUE(readuntil(console.read.get(), first, "Opening GAME.T for input..."));
+    console.read.reset();
+  }
+  EXPECT_EQ(finish(pid), "exit 1");
+
+  Outputs got;
+  got.errors = slurp(dir / "..stderr");
+  readfiles(dir.path(), got);
+  EXPECT_EQ(got.errors, "paldrune: error writing standard output: " + std::string(std::strerror(c.error)) + "\n");
+  EXPECT_TRUE(got.list == whole.list) << "PALDRUNE.LST: " << startof(got.list, whole.list).message();
+  EXPECT_TRUE(got.record == whole.record) << "PALDRUNE.ERR: " << startof(got.record, whole.record).message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandardOutputUnwritable,
+                         testing::Values(Unwritable{"PipeWithoutReader", Game::example, Unwritable::gone_reader, EPIPE},
+                                         Unwritable{"ReaderQuitsEarly", Game::big, Unwritable::reader_leaves, EPIPE},
+                                         Unwritable{"FullDisk", Game::example, Unwritable::full_disk, ENOSPC},
+                                         Unwritable{"FullDiskLongConsole", Game::big, Unwritable::full_disk, ENOSPC}),
+                         [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Closed standard descriptors are opened on /dev/null before anything else:
+// no output file takes their place.
+
+struct Closed {
+  const char* name;
+  bool in, out, err;  // which are closed
+};
+
+class StandardDescriptorsClosed : public testing::TestWithParam<Closed> {};
+
+TEST_P(StandardDescriptorsClosed, RunAsWithDevNull) {
+  const Closed& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putexample(dir.path());
+  const Fd null = openat("/dev/null", O_RDWR);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"game.t"},
+                          {c.in ? kClosed : null.get(), c.out ? kClosed : console.get(), c.err ? kClosed : errors.get()});
+  EXPECT_EQ(finish(pid), "exit 2");
+
+  const Outputs whole = expectedexample();
+  Outputs got;
+  readfiles(dir.path(), got);
+  EXPECT_TRUE(got.list == whole.list) << "PALDRUNE.LST: " << startof(got.list, whole.list).message();
+  EXPECT_TRUE(got.record == whole.record) << "PALDRUNE.ERR: " << startof(got.record, whole.record).message();
+  EXPECT_EQ(slurp(dir / "..stdout"), c.out ? "" : whole.console);
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+  EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"PALDRUNE.ERR", "PALDRUNE.LST", "game.t", "objects.t", "verbs.t"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandardDescriptorsClosed,
+                         testing::Values(Closed{"Input", true, false, false}, Closed{"Output", false, true, false},
+                                         Closed{"Error", false, false, true}, Closed{"All", true, true, true}),
+                         [](const testing::TestParamInfo<Closed>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// An interrupt in the middle of a long run: the console and both files get
+// what the run had up to its stop, each a start of a whole run's, ending at a
+// whole message; the run says so and ends by the signal.
+
+class InterruptLongRun : public testing::TestWithParam<int> {};
+
+TEST_P(InterruptLongRun, LeavesStartsOfAWholeRunAndEndsByTheSignal) {
+  const int signal = GetParam();
+  const Outputs& whole = bigwhole();
+  ASSERT_FALSE(whole.console.empty());
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  writefile(dir / "game.t", biggame());
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  Pipe console = makepipe();
+  ASSERT_GE(console.read.get(), 0);
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.write.get(), errors.get()});
+  console.write.reset();
+
+  // Once the verification pass has begun, the console is no longer read:
+  // the run soon waits for the pipe, megabytes before its end.
+  Outputs got;
+  const bool begun = readuntil(console.read.get(), got.console, "Beginning Verb Call verification");
+  EXPECT_TRUE(begun);
+  if (begun) kill(pid, signal);
+  EXPECT_TRUE(readuntil(console.read.get(), got.console));
+  EXPECT_EQ(finish(pid), "signal " + std::to_string(signal));
+
+  got.errors = slurp(dir / "..stderr");
+  readfiles(dir.path(), got);
+  EXPECT_EQ(got.errors, "paldrune: interrupted\n");
+  EXPECT_TRUE(startof(got.console, whole.console));
+  EXPECT_LT(got.console.size(), whole.console.size());
+  EXPECT_TRUE(got.console.ends_with("\n")) << "a console cut in a message";
+  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
+  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
+  for (const std::string* file : {&got.list, &got.record}) {
+    EXPECT_TRUE(file->empty() || file->ends_with("\r\n")) << "a file cut in a line";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptLongRun, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+// ---------------------------------------------------------------------------
+// An interrupt while the run waits: in the open of an included FIFO that no
+// one writes, or in its read, or while it reads an endless file. The console
+// shows what came before the wait while the run waits, and the run stops.
+
+// A game whose main file includes `include`.
+void putincluder(const fs::path& dir, const std::string& include) {
+  writefile(dir / "game.t", "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\n#include \"" + include + "\"\n");
+}
+
+const std::string kUpToInclude =
+    "\n\nPALDRUNE: Verb Call and Name Verifier for TADS files.\nVersion 1.0\n\nOpening output files...\n"
+    "Opening GAME.T for input...\n\nCompiling verb data from GAME.T...\n";
+
+TEST(InterruptWhileWaiting, InTheOpenOfAFifo) {
+  if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  // Found by the last of the tries of an include name, the one that ignores
+  // case: no other try is left when the open is cut short.
+  putincluder(dir.path(), "pipe.t");
+  ASSERT_EQ(mkfifo((dir / "Pipe.t").c_str(), 0644), 0);
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
+
+  const std::string shown = kUpToInclude + "Opening PIPE.T for input...\n";
+  const bool waiting = waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
+  EXPECT_TRUE(waiting) << "the console while the run waits: " << slurp(dir / "..stdout");
+  if (waiting) kill(pid, SIGINT);
+  EXPECT_EQ(finish(pid), "signal " + std::to_string(SIGINT));
+  EXPECT_EQ(slurp(dir / "..stdout"), shown);
+  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+  EXPECT_EQ(slurp(dir / "PALDRUNE.LST"), "\r\nDefine VERB: takeVerb                           [ File: GAME.T, Line 1 ]\r\n"
+                                         "verb = 'take'\r\ndoAction = 'Take'\r\n");
+}
+
+// The same FIFO found by the first try of its name: the open that the signal
+// cuts short must not be tried again (it would wait once more).
+TEST(InterruptWhileWaiting, InTheOpenOfAFifoThatLaterTriesFindAgain) {
+  if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putincluder(dir.path(), "pipe.t");
+  ASSERT_EQ(mkfifo((dir / "pipe.t").c_str(), 0644), 0);
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
+
+  const std::string shown = kUpToInclude + "Opening PIPE.T for input...\n";
+  const bool waiting = waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
+  EXPECT_TRUE(waiting);
+  if (waiting) kill(pid, SIGINT);
+  EXPECT_EQ(finish(pid, std::chrono::seconds(10)), "signal " + std::to_string(SIGINT))
+      << "one interrupt must end a run that waits in an open";
+  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+}
+
+TEST(InterruptWhileWaiting, InTheReadOfAFifo) {
+  if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putincluder(dir.path(), "data.t");
+  ASSERT_EQ(mkfifo((dir / "data.t").c_str(), 0644), 0);
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
+
+  // A writer that never writes: the open succeeds once the run has the FIFO
+  // open for reading, and the read waits.
+  Fd writer;
+  EXPECT_TRUE(waitfor([&] {
+    writer = openat(dir / "data.t", O_WRONLY | O_NONBLOCK);
+    return writer.get() >= 0;
+  }));
+  const std::string shown = kUpToInclude + "Opening DATA.T for input...\n";
+  const bool waiting = writer.get() >= 0 && waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
+  EXPECT_TRUE(waiting) << "the console while the run waits: " << slurp(dir / "..stdout");
+  if (waiting) kill(pid, SIGINT);
+  EXPECT_EQ(finish(pid), "signal " + std::to_string(SIGINT));
+  EXPECT_EQ(slurp(dir / "..stdout"), shown + "\nCompiling verb data from DATA.T...");
+  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+}
+
+// A terminal console is flushed before each read as well: it shows the
+// announcement of a file that is being read when the run waits in the read,
+// or reads without end.
+struct Endless {
+  const char* name;
+  const char* include;  // the include name
+  const char* upper;    // as messages show it
+  bool fifo;
+};
+
+class InterruptTerminalConsole : public testing::TestWithParam<Endless> {};
+
+TEST_P(InterruptTerminalConsole, ShowsTheFileBeingRead) {
+  const Endless& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putincluder(dir.path(), c.include);
+  if (c.fifo) {
+    ASSERT_EQ(mkfifo((dir / c.include).c_str(), 0644), 0);
+  }
+
+  Fd master(posix_openpt(O_RDWR | O_NOCTTY));
+  if (master.get() < 0 || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) GTEST_SKIP() << "no terminal";
+  fcntl(master.get(), F_SETFD, FD_CLOEXEC);
+  const char* name = ptsname(master.get());
+  ASSERT_NE(name, nullptr);
+  Fd terminal = openat(name, O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal.get(), 0);
+
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), terminal.get(), errors.get()});
+  terminal.reset();
+  Fd writer;
+  if (c.fifo) {
+    EXPECT_TRUE(waitfor([&] {
+      writer = openat(dir / c.include, O_WRONLY | O_NONBLOCK);
+      return writer.get() >= 0;
+    }));
+  }
+  const std::string reading = std::string("Compiling verb data from ") + c.upper + "...";
+  std::string shown;
+  const bool seen = readuntil(master.get(), shown, reading);
+  EXPECT_TRUE(seen) << "the terminal shows: " << shown;
+  if (seen) kill(pid, SIGINT);
+  EXPECT_TRUE(readuntil(master.get(), shown));
+  EXPECT_EQ(finish(pid), "signal " + std::to_string(SIGINT));
+  EXPECT_EQ(unixlines(shown), kUpToInclude + "Opening " + c.upper + " for input...\n\n" + reading);
+  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptTerminalConsole,
+                         testing::Values(Endless{"ReadOfAFifo", "data.t", "DATA.T", true},
+                                         Endless{"EndlessFile", "/dev/zero", "/DEV/ZERO", false}),
+                         [](const testing::TestParamInfo<Endless>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A main file that is an output file of the run would be emptied before it
+// is read: it is refused, and no file is touched.
+
+struct Clash {
+  const char* name;
+  std::vector<std::string> args;
+  const char* main;  // as the message names it; nullptr when the run is not refused
+};
+
+class MainFileIsOutput : public testing::TestWithParam<Clash> {};
+
+TEST_P(MainFileIsOutput, IsRefusedBeforeAnythingIsWritten) {
+  const Clash& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  // Output files of an earlier run, both in the working directory and in
+  // out/, each holding a game of its own.
+  const std::string game = slurp(kExamples / "game.t");
+  fs::create_directory(dir / "out");
+  for (const char* file : {"PALDRUNE.LST", "out/PALDRUNE.ERR"}) writefile(dir / file, game);
+  putexample(dir.path());
+  fs::create_symlink("PALDRUNE.LST", dir / "link.t");
+  fs::create_hard_link(dir / "out/PALDRUNE.ERR", dir / "hard.t");
+  const auto before = listing(dir.path());
+  const auto before_out = listing(dir / "out");
+
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const std::string how = finish(start(dir.path(), c.args, {in.get(), console.get(), errors.get()}));
+
+  if (c.main == nullptr) {
+    EXPECT_NE(how, "exit 1");
+    EXPECT_EQ(slurp(dir / "..stderr"), "");
+    return;
+  }
+  EXPECT_EQ(how, "exit 1");
+  EXPECT_EQ(slurp(dir / "..stderr"), std::string("paldrune: ") + c.main + " is an output file of this run\n");
+  EXPECT_EQ(slurp(dir / "..stdout"), "");
+  EXPECT_EQ(slurp(dir / "PALDRUNE.LST"), game);
+  EXPECT_EQ(slurp(dir / "out/PALDRUNE.ERR"), game);
+  EXPECT_EQ(listing(dir.path()), before);
+  EXPECT_EQ(listing(dir / "out"), before_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainFileIsOutput,
+    testing::Values(Clash{"ListFile", {"PALDRUNE.LST"}, "PALDRUNE.LST"},
+                    Clash{"ListFileByPath", {"./PALDRUNE.LST"}, "./PALDRUNE.LST"},
+                    Clash{"ListFileFoundUpperCased", {"paldrune.lst"}, "paldrune.lst"},
+                    Clash{"ListFileThroughASymlink", {"link.t"}, "link.t"},
+                    Clash{"ErrorFileOfTheOutputDirectory", {"-o", "out", "out/PALDRUNE.ERR"}, "out/PALDRUNE.ERR"},
+                    Clash{"ErrorFileThroughAHardLink", {"-o", "out", "hard.t"}, "hard.t"},
+                    Clash{"ListFileOfAnotherDirectory", {"-o", "out", "PALDRUNE.LST"}, nullptr},
+                    Clash{"GameBesideOldOutputFiles", {"game.t"}, nullptr}),
+    [](const testing::TestParamInfo<Clash>& info) { return std::string(info.param.name); });
+
+// An included file that is an output file is read as it stands when its
+// turn comes, as any include is.
+TEST(MainFileIsOutput, AnIncludedOutputFileIsRead) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  writefile(dir / "PALDRUNE.ERR", "old\n");
+  writefile(dir / "game.t", "#include \"PALDRUNE.ERR\"\n");
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  EXPECT_EQ(finish(start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()})), "exit 0");
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+  EXPECT_NE(slurp(dir / "..stdout").find("Opening PALDRUNE.ERR for input..."), std::string::npos);
+}
+
+}  // namespace
