@@ -240,6 +240,7 @@ void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, boo
 }
 
 template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
+template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
 
 }  // namespace paldrune
 

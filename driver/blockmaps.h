@@ -41,6 +41,7 @@ template <const Rules& R>
 void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps);
 
 extern template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
+extern template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
 
 }  // namespace paldrune
 

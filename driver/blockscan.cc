@@ -42,10 +42,15 @@ inline bool beginsrule(const char* text) {
   }
   return true;
 }
+template <const Rules& R, std::size_t K>
+inline bool keywordrule(const char* text) {
+  constexpr KeywordRule k = R.keywords[K];
+  return beginsrule<R, false, K>(text) && !(k.whole && R.word.has(text[k.text.size()]));
+}
 template <const Rules& R, std::size_t... K>
 inline const KeywordRule* keywordin(const char* text, std::index_sequence<K...>) {
   const KeywordRule* found = nullptr;
-  (void)((beginsrule<R, false, K>(text) && (found = &R.keywords[K])) || ...);
+  (void)((keywordrule<R, K>(text) && (found = &R.keywords[K])) || ...);
   return found;
 }
 template <const Rules& R, std::size_t... K>
@@ -215,6 +220,8 @@ class BlockScan final : public Scan {
     }
     if (!keyscan_) return;
     const std::size_t ls = linestart(p);
+    // A prefix right after a byte that can stand before no call is none.
+    if (p > ls && R.no_call_after.has(text_[p - 1])) return;
     char* line = text_ + ls;
     // The look-ahead needs the start of the line's last prefix text before
     // the end of its text, at its first NUL.
@@ -310,6 +317,7 @@ class BlockScan final : public Scan {
 
 std::unique_ptr<Scan> openblockscan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to) {
   if (&rules == &kClassic) return std::make_unique<BlockScan<kClassic>>(looking, reader, to);
+  if (&rules == &kCompiler) return std::make_unique<BlockScan<kCompiler>>(looking, reader, to);
   return nullptr;
 }
 

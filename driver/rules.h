@@ -50,6 +50,7 @@ enum class Definition {
 struct KeywordRule {
   std::string_view text;  // matched case-sensitively, as a prefix of the text
   Definition what;
+  bool whole = false;     // a keyword only when no word byte follows it
 };
 
 // The call forms, numbered as the call check numbers them.
@@ -101,6 +102,11 @@ struct RuleTexts {
   // looks for a call; `pass` before one makes a pass statement.
   PrefixRule prefixes[4];
   std::string_view pass;
+
+  // The bytes of a word, which may not follow a whole keyword, and the bytes
+  // after which a call prefix is no call.
+  std::string_view word_bytes;
+  std::string_view no_call_after;
 };
 
 namespace rules_detail {
@@ -127,12 +133,16 @@ struct Rules : RuleTexts {
         blank(texts.blanks),
         include_skips(rules_detail::joined(texts.blanks, texts.include_open)),
         include_ends(rules_detail::joined(texts.blanks, texts.include_close)),
-        ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)) {}
+        ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)),
+        word(texts.word_bytes),
+        no_call_after(texts.no_call_after) {}
 
   CharSet blank;
   CharSet include_skips;  // blanks and include_open
   CharSet include_ends;   // blanks and include_close
   CharSet ident_ends;     // blanks and ident_stops
+  CharSet word;           // word_bytes
+  CharSet no_call_after;  // no_call_after
 };
 
 // The classic reading: the checker's conventions, byte for byte.
@@ -150,13 +160,48 @@ inline constexpr Rules kClassic{RuleTexts{
     .header_colon = ':',
     .ident_stops = "*",
     .verb_suffix = "Verb",
-    .keywords = {{"verb ", Definition::verbnames},
-                 {"verb=", Definition::verbnames},
-                 {"action", Definition::action},
-                 {"doAction", Definition::oaction},
-                 {"ioAction", Definition::oaction}},
+    .keywords = {{"verb ", Definition::verbnames, false},
+                 {"verb=", Definition::verbnames, false},
+                 {"action", Definition::action, false},
+                 {"doAction", Definition::oaction, false},
+                 {"ioAction", Definition::oaction, false}},
     .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
     .pass = "pass",
+    .word_bytes = "",
+    .no_call_after = "",
+}};
+
+namespace rules_detail {
+inline constexpr char kWordBytes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+inline constexpr char kNoCallAfter[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_&";
+}  // namespace rules_detail
+
+// The compiler reading (--tads): a tab is a blank too, "action", "doAction"
+// and "ioAction" are whole words, and a call prefix right after a word byte
+// or a '&' (undoMove, &verIoPutIn) is no call.
+inline constexpr Rules kCompiler{RuleTexts{
+    .blanks = " \t",
+    .quote = '"',
+    .escape = '\\',
+    .comment_open = "/*",
+    .comment_close = "*/",
+    .line_comment = "//",
+    .directive = '#',
+    .include = "include",
+    .include_open = "<\"",
+    .include_close = ">\"",
+    .header_colon = ':',
+    .ident_stops = "*",
+    .verb_suffix = "Verb",
+    .keywords = {{"verb ", Definition::verbnames, false},
+                 {"verb=", Definition::verbnames, false},
+                 {"action", Definition::action, true},
+                 {"doAction", Definition::oaction, true},
+                 {"ioAction", Definition::oaction, true}},
+    .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
+    .pass = "pass",
+    .word_bytes = rules_detail::kWordBytes,
+    .no_call_after = rules_detail::kNoCallAfter,
 }};
 
 // True when the NUL-terminated `text` begins with `word`.
@@ -171,7 +216,7 @@ inline bool begins(const char* text, std::string_view word) {
 // when there is none.
 inline const KeywordRule* keywordat(const Rules& rules, const char* text) {
   for (const KeywordRule& k : rules.keywords) {
-    if (begins(text, k.text)) return &k;
+    if (begins(text, k.text) && !(k.whole && rules.word.has(text[k.text.size()]))) return &k;
   }
   return nullptr;
 }

@@ -85,7 +85,8 @@ class PortableScan final : public Scan {
         if (!rules_.blank.has(c)) keyscan = false;
         ++j;
       } else {
-        if (keyscan) {
+        // A prefix right after a byte that can stand before no call is none.
+        if (keyscan && !(j > 0 && rules_.no_call_after.has(line[j - 1]))) {
           if (const PrefixRule* p = prefixat(rules_, line + j)) keyscan = to_.call(line, j, *p, last, linenum_);
         }
         ++j;

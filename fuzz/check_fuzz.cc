@@ -385,8 +385,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_disk(files);
     if (!(check_with(other) == first)) fail("the scanning engines give different outputs");
     const std::string bytes(files.front().bytes);
-    if (paldrune::bothpasses(bytes, paldrune::Engine::portable) != paldrune::bothpasses(bytes, paldrune::Engine::blockmaps)) {
-      fail("the scanning engines hand on different events");
+    for (const paldrune::Rules* rules : {&paldrune::kClassic, &paldrune::kCompiler}) {
+      if (paldrune::bothpasses(bytes, paldrune::Engine::portable, *rules) !=
+          paldrune::bothpasses(bytes, paldrune::Engine::blockmaps, *rules)) {
+        fail("the scanning engines hand on different events");
+      }
     }
   }
   return 0;

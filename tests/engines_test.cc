@@ -99,9 +99,12 @@ void compare(const fs::path& dir, const std::vector<std::string>& args, const st
     for (const auto& entry : fs::recursive_directory_iterator(fs::canonical(dir))) {
       if (!entry.is_regular_file() || entry.is_symlink()) continue;
       const std::string bytes = slurp(entry.path());
-      const std::string a = bothpasses(bytes, Engine::portable);
-      const std::string b = bothpasses(bytes, Engine::blockmaps);
-      EXPECT_TRUE(a == b) << title << ": events of " << entry.path() << " " << difference(a, b);
+      for (const Rules* rules : {&kClassic, &kCompiler}) {
+        const std::string a = bothpasses(bytes, Engine::portable, *rules);
+        const std::string b = bothpasses(bytes, Engine::blockmaps, *rules);
+        EXPECT_TRUE(a == b) << title << ": events of " << entry.path() << (rules == &kClassic ? "" : " (compiler reading) ")
+                            << difference(a, b);
+      }
     }
   }
   // The options of the line hold for both runs.

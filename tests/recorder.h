@@ -48,18 +48,19 @@ class Recorder final : public ScanEvents {
   }
 };
 
-// Every event of a scan of `text` with `engine` by the classic rules.
-inline std::string scanevents(std::string_view text, Engine engine, Looking looking, Recorder recorder = {}) {
+// Every event of a scan of `text` with `engine` by `rules`.
+inline std::string scanevents(std::string_view text, Engine engine, Looking looking, Recorder recorder = {},
+                              const Rules& rules = kClassic) {
   const auto reader = std::make_unique<LineReader>(text);
-  const auto scan = openscan(engine, kClassic, looking, *reader, recorder);
+  const auto scan = openscan(engine, rules, looking, *reader, recorder);
   recorder.scan = scan.get();
   while (!scan->run()) recorder.events += "suspended\n";
   return recorder.events;
 }
 
 // The events of both passes, one after the other.
-inline std::string bothpasses(std::string_view text, Engine engine) {
-  return scanevents(text, engine, Looking::definitions) + "--\n" + scanevents(text, engine, Looking::calls);
+inline std::string bothpasses(std::string_view text, Engine engine, const Rules& rules = kClassic) {
+  return scanevents(text, engine, Looking::definitions, {}, rules) + "--\n" + scanevents(text, engine, Looking::calls, {}, rules);
 }
 
 }  // namespace paldrune

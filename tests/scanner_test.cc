@@ -28,10 +28,10 @@ struct EventCase {
   const char* events;
 };
 
-void expectevents(Looking looking, const std::vector<EventCase>& cases) {
+void expectevents(Looking looking, const std::vector<EventCase>& cases, const Rules& rules = kClassic) {
   for (const Engine engine : engines()) {
     for (const EventCase& c : cases) {
-      EXPECT_EQ(scanevents(c.text, engine, looking), c.events) << c.title << " (" << nameof(engine) << ")";
+      EXPECT_EQ(scanevents(c.text, engine, looking, {}, rules), c.events) << c.title << " (" << nameof(engine) << ")";
     }
   }
 }
@@ -82,6 +82,24 @@ TEST(Scanner, CallEvents) {
       {"a longer prefix split by a piece end", std::string(195, 'x') + "verDodo\n", "2:2 call 3 last=2\n"},
       {"a comment across lines", "/* doA\n doB */ ioC\n", "2:8 call 4 last=8\n"},
   });
+}
+
+// The compiler reading: a tab is a blank, action keywords are whole words,
+// and a prefix right after a word byte or a '&' is no call.
+TEST(Scanner, CompilerReadingEvents) {
+  expectevents(Looking::definitions, {
+      {"a tab before a keyword", "\tverb = 'x'\n\t \tdoAction = 'X'\n", "1:1 keyword 'verb '\n2:3 keyword 'doAction'\n"},
+      {"whole words only", "actions = [\nactionTurn = 2\naction(actor)\ndoAction_x\n", "3:0 keyword 'action'\n"},
+      {"a keyword before a blank or a bracket", "doAction = 'T'\nioAction(p) = 'P'\naction\n",
+       "1:0 keyword 'doAction'\n2:0 keyword 'ioAction'\n3:0 keyword 'action'\n"},
+  }, kCompiler);
+  expectevents(Looking::calls, {
+      {"after a word byte", "undoMove(); preUndoMove(); x_doTake(a)\n", ""},
+      {"a property pointer", "&verIoPutIn; &doTake\n", ""},
+      {"after other bytes", "x.doTake(a); (ioPutIn(a, b)) !verDoX\n",
+       "1:2 call 3 last=30\n1:14 call 4 last=30\n1:30 call 1 last=30\n"},
+      {"at a piece's start", std::string(198, 'x') + "doA\n", "2:0 call 3 last=0\n"},
+  }, kCompiler);
 }
 
 // A scan suspended at a directive goes on with the next line when it is run
