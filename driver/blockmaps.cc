@@ -134,8 +134,10 @@ inline void prefixpairs(__m128i v, __m128i after, __m128i& shorts, __m128i& long
    ...);
 }
 
+// Always inlined into the sweep: a call per 64 bytes costs more than the
+// compares.
 template <const Rules& R, bool calls>
-inline void raw64(const char* p, Raw& r) {
+[[gnu::always_inline]] inline void raw64(const char* p, Raw& r) {
   using S = Sweep<R>;
   for (unsigned q = 0; q < 4; ++q) {
     const char* at = p + 16 * q;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "driver/blockscan.h"
 #include "driver/context.h"
 #include "driver/linereader.h"
 #include "driver/openfile.h"
@@ -127,8 +128,8 @@ void readentry(Run& run, Control& control) {
   reader->setwatch(&control);
   DefinitionPass definitions(run);
   CallPass calls(run);
-  ScanEvents& to = run.phase == 0 ? static_cast<ScanEvents&>(definitions) : calls;
-  const auto scan = openscan(run.engine, *run.rules, run.phase == 0 ? Looking::definitions : Looking::calls, *reader, to);
+  const auto scan = run.phase == 0 ? openscanfor(run.engine, *run.rules, Looking::definitions, *reader, definitions)
+                                    : openscanfor(run.engine, *run.rules, Looking::calls, *reader, calls);
   definitions.scan = calls.scan = scan.get();
   while (!scan->run()) {
   }

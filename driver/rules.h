@@ -135,7 +135,11 @@ struct Rules : RuleTexts {
         include_ends(rules_detail::joined(texts.blanks, texts.include_close)),
         ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)),
         word(texts.word_bytes),
-        no_call_after(texts.no_call_after) {}
+        no_call_after(texts.no_call_after) {
+    for (const PrefixRule& p : texts.prefixes) {
+      if (p.form >= 0 && p.form < 8) prefix_length[p.form] = static_cast<std::uint8_t>(p.text.size());
+    }
+  }
 
   CharSet blank;
   CharSet include_skips;  // blanks and include_open
@@ -143,6 +147,7 @@ struct Rules : RuleTexts {
   CharSet ident_ends;     // blanks and ident_stops
   CharSet word;           // word_bytes
   CharSet no_call_after;  // no_call_after
+  std::uint8_t prefix_length[8] = {};  // by call form
 };
 
 // The classic reading: the checker's conventions, byte for byte.
@@ -232,10 +237,7 @@ inline const PrefixRule* prefixat(const Rules& rules, const char* text) {
 
 // The length of the prefix of call form `form`.
 inline std::size_t prefixlength(const Rules& rules, int form) {
-  for (const PrefixRule& p : rules.prefixes) {
-    if (p.form == form) return p.text.size();
-  }
-  return 0;
+  return form >= 0 && form < 8 ? rules.prefix_length[form] : 0;
 }
 
 }  // namespace paldrune

@@ -36,6 +36,9 @@ const FirstPart* first_part(long errkind) {
   }
 }
 
+constexpr Format kFirstPart = "%s%s%s";
+constexpr Format kLocation = "[ Line %Fd, in %Fs ]: \n%s\n";
+
 std::string_view withoutlinefeed(std::string_view text) {
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   return text;
@@ -55,8 +58,8 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
 
 void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text) {
   const FirstPart* part = first_part(errkind);
-  if (part != nullptr) say(out.ferr, "%s%s%s", {part->before, verbname(table, verb), part->after});
-  say(out.ferr, "[ Line %Fd, in %Fs ]: \n%s\n", {out.at.linenum, out.at.file(), text});
+  if (part != nullptr) say(out.ferr, kFirstPart, {part->before, verbname(table, verb), part->after});
+  say(out.ferr, kLocation, {out.at.linenum, out.at.file(), text});
   ++out.TOTerr;
   if (out.lines != nullptr) {
     std::string finding;

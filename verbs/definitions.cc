@@ -11,6 +11,7 @@ namespace paldrune {
 
 namespace {
 
+constexpr Format kDefineVerb = "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n";
 constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
 constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
 constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
@@ -37,7 +38,9 @@ long headertest(Checking& c, long lastverb, char* line, long j) {
   while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
   const char* ident = line + k + 1;
   const std::string_view name(ident);
-  if (name.size() >= rules.verb_suffix.size() && name.ends_with(rules.verb_suffix)) {
+  // Most identifiers before a colon are no verb's: the last byte tells.
+  const std::string_view suffix = rules.verb_suffix;
+  if (name.size() >= suffix.size() && (suffix.empty() || name.back() == suffix.back()) && name.ends_with(suffix)) {
     return newverb(c, lastverb, ident);
   }
   return lastverb;
@@ -50,7 +53,7 @@ long newverb(Checking& c, long last, const char* ident) {
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 11);
   }
-  say(c.out.fsum, "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n", {ident, c.out.at.file(), c.out.at.linenum});
+  say(c.out.fsum, kDefineVerb, {ident, c.out.at.file(), c.out.at.linenum});
   return n;
 }
 

@@ -18,6 +18,12 @@ long required(char kind, int form) {
   return form == 2 ? 1 : 2;
 }
 
+// The messages of a call, made once: a format written in the call would be
+// built anew on the stack each time.
+constexpr Format kVerified = "Verified %12s, Line %5d: %s\n";
+constexpr Format kVerifiedPass = "Verified %12s, Line %5d: pass %s\n";
+constexpr Format kErrorBlock = "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n";
+
 }  // namespace
 
 int prev(const Rules& rules, const char* line, long pos, std::string_view keyword) {
@@ -56,7 +62,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
     const long end = pos + namelength;
     const long shown = end - start + (line[end] != '\0' ? 1 : 0);
     if (!out.quiet) {
-      say(*out.console, "Verified %12s, Line %5d: pass %s\n",
+      say(*out.console, kVerifiedPass,
           {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(shown))});
     }
     return ahead(end + prefix + 1);
@@ -74,13 +80,13 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   }
   if (errkind != 0) {
     errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-    say(*out.console, "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n", {out.at.file(), out.at.linenum, line});
+    say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
     return ahead(pos + namelength);
   }
   // A well-formed list has a ')' at or after pos: the call text ends there.
   const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
   if (!out.quiet) {
-    say(*out.console, "Verified %12s, Line %5d: %s\n",
+    say(*out.console, kVerified,
         {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(close - start + 1))});
   }
   return ahead(close + prefix + 1);
