@@ -5,7 +5,6 @@
 
 #include "report/chars.h"
 #include "verbs/definitions.h"
-#include "verify/chcall.h"
 
 namespace paldrune {
 
@@ -90,11 +89,6 @@ bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long line
       return false;
   }
   return false;
-}
-
-bool CallPass::call(const char* line, long j, const PrefixRule& p, long last, long linenum) {
-  at(linenum);
-  return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;
 }
 
 }  // namespace paldrune

@@ -8,6 +8,7 @@
 
 #include "driver/context.h"
 #include "driver/scanner.h"
+#include "verify/chcall.h"
 
 namespace paldrune {
 
@@ -49,7 +50,11 @@ class DefinitionPass final : public PassEvents {
 class CallPass final : public PassEvents {
  public:
   using PassEvents::PassEvents;
-  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override;
+  // Defined here: the block engine calls it directly, once for every call.
+  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
+    at(linenum);
+    return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;
+  }
 };
 
 }  // namespace paldrune
