@@ -179,35 +179,21 @@ inline constexpr Rules kClassic{RuleTexts{
 namespace rules_detail {
 inline constexpr char kWordBytes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 inline constexpr char kNoCallAfter[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_&";
+
+// The compiler reading (--tads): the classic rules but that a tab is a blank
+// too, "action", "doAction" and "ioAction" are whole words, and a call prefix
+// right after a word byte or a '&' (undoMove, &verIoPutIn) is no call.
+constexpr RuleTexts compilertexts() {
+  RuleTexts t = kClassic;
+  t.blanks = " \t";
+  for (KeywordRule& k : t.keywords) k.whole = k.what != Definition::verbnames;
+  t.word_bytes = kWordBytes;
+  t.no_call_after = kNoCallAfter;
+  return t;
+}
 }  // namespace rules_detail
 
-// The compiler reading (--tads): a tab is a blank too, "action", "doAction"
-// and "ioAction" are whole words, and a call prefix right after a word byte
-// or a '&' (undoMove, &verIoPutIn) is no call.
-inline constexpr Rules kCompiler{RuleTexts{
-    .blanks = " \t",
-    .quote = '"',
-    .escape = '\\',
-    .comment_open = "/*",
-    .comment_close = "*/",
-    .line_comment = "//",
-    .directive = '#',
-    .include = "include",
-    .include_open = "<\"",
-    .include_close = ">\"",
-    .header_colon = ':',
-    .ident_stops = "*",
-    .verb_suffix = "Verb",
-    .keywords = {{"verb ", Definition::verbnames, false},
-                 {"verb=", Definition::verbnames, false},
-                 {"action", Definition::action, true},
-                 {"doAction", Definition::oaction, true},
-                 {"ioAction", Definition::oaction, true}},
-    .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
-    .pass = "pass",
-    .word_bytes = rules_detail::kWordBytes,
-    .no_call_after = rules_detail::kNoCallAfter,
-}};
+inline constexpr Rules kCompiler{rules_detail::compilertexts()};
 
 // True when the NUL-terminated `text` begins with `word`.
 inline bool begins(const char* text, std::string_view word) {

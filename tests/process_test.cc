@@ -466,48 +466,31 @@ const std::string kUpToInclude =
 
 TEST(InterruptWhileWaiting, InTheOpenOfAFifo) {
   if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
-  Scratch dir;
-  ASSERT_TRUE(dir.ready());
-  // Found by the last of the tries of an include name, the one that ignores
-  // case: no other try is left when the open is cut short.
-  putincluder(dir.path(), "pipe.t");
-  ASSERT_EQ(mkfifo((dir / "Pipe.t").c_str(), 0644), 0);
-  const Fd in = openat("/dev/null", O_RDONLY);
-  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
-  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
-  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
+  // The FIFO found by the last of the tries of the include name, the one
+  // that ignores case, and by the first, which later tries would find again:
+  // the open that the signal cuts short is tried no further either way.
+  for (const char* disk : {"Pipe.t", "pipe.t"}) {
+    SCOPED_TRACE(disk);
+    Scratch dir;
+    ASSERT_TRUE(dir.ready());
+    putincluder(dir.path(), "pipe.t");
+    ASSERT_EQ(mkfifo((dir / disk).c_str(), 0644), 0);
+    const Fd in = openat("/dev/null", O_RDONLY);
+    const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+    const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
 
-  const std::string shown = kUpToInclude + "Opening PIPE.T for input...\n";
-  const bool waiting = waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
-  EXPECT_TRUE(waiting) << "the console while the run waits: " << slurp(dir / "..stdout");
-  if (waiting) kill(pid, SIGINT);
-  EXPECT_EQ(finish(pid), "signal " + std::to_string(SIGINT));
-  EXPECT_EQ(slurp(dir / "..stdout"), shown);
-  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
-  EXPECT_EQ(slurp(dir / "PALDRUNE.LST"), "\r\nDefine VERB: takeVerb                           [ File: GAME.T, Line 1 ]\r\n"
-                                         "verb = 'take'\r\ndoAction = 'Take'\r\n");
-}
-
-// The same FIFO found by the first try of its name: the open that the signal
-// cuts short must not be tried again (it would wait once more).
-TEST(InterruptWhileWaiting, InTheOpenOfAFifoThatLaterTriesFindAgain) {
-  if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
-  Scratch dir;
-  ASSERT_TRUE(dir.ready());
-  putincluder(dir.path(), "pipe.t");
-  ASSERT_EQ(mkfifo((dir / "pipe.t").c_str(), 0644), 0);
-  const Fd in = openat("/dev/null", O_RDONLY);
-  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
-  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
-  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()});
-
-  const std::string shown = kUpToInclude + "Opening PIPE.T for input...\n";
-  const bool waiting = waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
-  EXPECT_TRUE(waiting);
-  if (waiting) kill(pid, SIGINT);
-  EXPECT_EQ(finish(pid, std::chrono::seconds(10)), "signal " + std::to_string(SIGINT))
-      << "one interrupt must end a run that waits in an open";
-  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+    const std::string shown = kUpToInclude + "Opening PIPE.T for input...\n";
+    const bool waiting = waitfor([&] { return slurp(dir / "..stdout") == shown && sleeping(pid); });
+    EXPECT_TRUE(waiting) << "the console while the run waits: " << slurp(dir / "..stdout");
+    if (waiting) kill(pid, SIGINT);
+    EXPECT_EQ(finish(pid, std::chrono::seconds(10)), "signal " + std::to_string(SIGINT))
+        << "one interrupt must end a run that waits in an open";
+    EXPECT_EQ(slurp(dir / "..stdout"), shown);
+    EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
+    EXPECT_EQ(slurp(dir / "PALDRUNE.LST"), "\r\nDefine VERB: takeVerb                           [ File: GAME.T, Line 1 ]\r\n"
+                                           "verb = 'take'\r\ndoAction = 'Take'\r\n");
+  }
 }
 
 TEST(InterruptWhileWaiting, InTheReadOfAFifo) {
