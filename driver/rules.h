@@ -107,6 +107,21 @@ struct RuleTexts {
   // after which a call prefix is no call.
   std::string_view word_bytes;
   std::string_view no_call_after;
+
+  // The compiler reading's rules of TADS itself; off in the classic reading.
+  // object_headers: a verb header registers a verb only when nothing but
+  //   blanks, "class" or "replace" stands before its identifier on the line.
+  // quotes_end_at_comments: the quoted words of a definition end at a
+  //   comment that stands outside single quotes.
+  // distinct_verbs: equal verb names are a duplicate only between two verbs.
+  // redirect: after a call's action name and blanks, a redirection ("->").
+  // disambig: in an ioAction line before its quoted name, the flag that
+  //   makes verDo take 1 argument and verIo 2 ("disambigDobjFirst").
+  bool object_headers;
+  bool quotes_end_at_comments;
+  bool distinct_verbs;
+  std::string_view redirect;
+  std::string_view disambig;
 };
 
 namespace rules_detail {
@@ -174,6 +189,11 @@ inline constexpr Rules kClassic{RuleTexts{
     .pass = "pass",
     .word_bytes = "",
     .no_call_after = "",
+    .object_headers = false,
+    .quotes_end_at_comments = false,
+    .distinct_verbs = false,
+    .redirect = "",
+    .disambig = "",
 }};
 
 namespace rules_detail {
@@ -189,6 +209,11 @@ constexpr RuleTexts compilertexts() {
   for (KeywordRule& k : t.keywords) k.whole = k.what != Definition::verbnames;
   t.word_bytes = kWordBytes;
   t.no_call_after = kNoCallAfter;
+  t.object_headers = true;
+  t.quotes_end_at_comments = true;
+  t.distinct_verbs = true;
+  t.redirect = "->";
+  t.disambig = "disambigDobjFirst";
   return t;
 }
 }  // namespace rules_detail
