@@ -196,7 +196,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   } else {
     say(*out.console, "\nVerb Call verification complete. No errors were found.\n");
   }
-  uniquenames(out, run.table, run.lastword);
+  uniquenames(out, run.table, *run.rules, run.lastword);
   say(*out.console, "\nVerifications complete. Closing all files.\n\n");
   closeall(out);
 

@@ -33,7 +33,7 @@ int formof(const char* text) {
 }
 
 // Runs chcall on the case's call in `r` and checks everything it reports.
-void check(CapturedRun& r, const CallCase& c) {
+void check(CapturedRun& r, const CallCase& c, const Rules& rules = kClassic) {
   const std::string line = c.line;
   const std::size_t start = line.find(c.at);
   ASSERT_NE(start, std::string::npos) << c.line;
@@ -42,7 +42,8 @@ void check(CapturedRun& r, const CallCase& c) {
   const long calls = r.out.TOTcalls;
   const long errors = r.out.TOTerr;
 
-  const int result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(kClassic, line.c_str()));
+  Checking with{r.out, r.table, rules};
+  const int result = chcall(with, line.c_str(), pos, form, r.lastact, lastprefix(rules, line.c_str()));
   r.flush();
 
   std::string console;
@@ -158,6 +159,28 @@ TEST(Chcall, Outcomes) {
 
 // An action with an empty name matches after any prefix that is followed by a
 // byte that is neither letter nor digit, unless an earlier entry matches.
+// In the compiler reading a call whose action name is followed by "->" is
+// a redirection to another object's method: no argument list is looked for.
+TEST(Chcall, Redirections) {
+  const CallCase cases[] = {
+      {"doTake -> heads;\n", "doTake", kVerified, "doTake -> heads", 0},
+      {"doTake->heads_2(x) doDrop\n", "doTake", kVerified, "doTake->heads_2", 1},
+      {"verIoPutIn\t->\tbox.x\n", "verIoPutIn", kVerified, "verIoPutIn\t->\tbox", 0},
+      {"pass doTake -> heads;\n", "doTake", kVerified, "doTake -> heads", 0},  // before the pass test
+      {"doTake -> ;\n", "doTake", kError, kSyntax, 0},
+      {"doTake ->\n", "doTake", kError, kSyntax, 0},
+      {"ioTake -> heads; doDrop\n", "ioTake", kError, "Io form used for takeVerb.doAction ", 1},
+      {"doTake - > heads;\n", "doTake", kError, kSyntax, 0},  // no redirection: no argument list
+  };
+  for (const CallCase& c : cases) {
+    Game g;
+    check(g, c, kCompiler);
+  }
+  // The classic reading knows no redirection.
+  Game g;
+  check(g, {"doTake -> heads;\n", "doTake", kError, kSyntax, 0});
+}
+
 TEST(Chcall, EmptyActionName) {
   const CallCase cases[] = {
       {"undo;\n", "do;", kError, "Syntax Error on dropVerb verb call ", 0},

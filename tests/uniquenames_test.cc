@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/rules.h"
 #include "tests/capturedrun.h"
 
 namespace paldrune {
@@ -86,7 +87,7 @@ TEST(Uniquenames, Table) {
     r.verb("grabVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
     r.out.TOTerr = 5;
-    uniquenames(r.out, r.table, r.lastword);
+    uniquenames(r.out, r.table, kClassic, r.lastword);
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
@@ -95,12 +96,39 @@ TEST(Uniquenames, Table) {
   }
 }
 
+// In the compiler reading a verb never duplicates itself: only names of two
+// verb entries are a pair.
+TEST(Uniquenames, CompilerReadingPairsTwoVerbsOnly) {
+  const struct {
+    const char* title;
+    std::vector<Word> words;
+    std::vector<Pair> pairs;
+  } cases[] = {
+      {"same verb twice", {{"take", 0}, {"take", 0}}, {}},
+      {"before the first header", {{"look", -1}, {"look", -1}}, {}},
+      {"one verb and another", {{"get", 0}, {"get", 0}, {"get", 1}},
+       {{"get", "takeVerb", "ADV.T", "getVerb", "STD.T"}, {"get", "takeVerb", "ADV.T", "getVerb", "STD.T"}}},
+      {"none and a verb", {{"look", -1}, {"look", 0}}, {{"look", "(none)", "(none)", "takeVerb", "ADV.T"}}},
+  };
+  for (const auto& c : cases) {
+    CapturedRun r({"ADV.T", "STD.T"});
+    r.verb("takeVerb", 0);
+    r.verb("getVerb", 1);
+    for (const Word& w : c.words) r.word(w.word, w.verb);
+    uniquenames(r.out, r.table, kCompiler, r.lastword);
+    r.flush();
+    EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
+    EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
+    EXPECT_EQ(r.out.TOTerr, static_cast<long>(c.pairs.size())) << c.title;
+  }
+}
+
 // A word used k times gives k(k - 1)/2 reports.
 TEST(Uniquenames, CountsEveryPair) {
   CapturedRun r({"ADV.T"});
   r.verb("takeVerb", 0);
   for (int k = 0; k < 6; ++k) r.word("take", 0);
-  uniquenames(r.out, r.table, r.lastword);
+  uniquenames(r.out, r.table, kClassic, r.lastword);
   EXPECT_EQ(r.out.TOTerr, 15);
 }
 

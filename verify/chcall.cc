@@ -56,8 +56,34 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   const long namelength = static_cast<long>(match.length);
 
   ++out.TOTcalls;
-  const long n = argcount(c.rules, line + pos);
   long errkind = 0;
+  // A redirection (doBreak -> heads) names another object's method: no
+  // argument list, and it goes before the pass test.
+  if (!c.rules.redirect.empty()) {
+    long k = pos + namelength;
+    while (c.rules.blank.has(line[k])) ++k;
+    if (std::string_view(line + k).starts_with(c.rules.redirect)) {
+      k += static_cast<long>(c.rules.redirect.size());
+      while (c.rules.blank.has(line[k])) ++k;
+      const long target = k;
+      while (line[k] != '\0' && c.rules.word.has(line[k])) ++k;
+      if (k == target) {
+        errkind = 4;
+      } else if (match.kind == 'd' && (form == 2 || form == 4)) {
+        errkind = 21;
+      } else {
+        if (!out.quiet) {
+          say(*out.console, kVerified,
+              {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(k - start))});
+        }
+        return ahead(k);
+      }
+      errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
+      say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
+      return ahead(pos + namelength);
+    }
+  }
+  const long n = argcount(c.rules, line + pos);
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     const long shown = end - start + (line[end] != '\0' ? 1 : 0);

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "driver/rules.h"
 #include "report/errors.h"
 
 namespace paldrune {
 
-void uniquenames(Report& out, const VerbTable& table, long lastword) {
+void uniquenames(Report& out, const VerbTable& table, const Rules& rules, long lastword) {
   say(*out.console, "\nBeginning verification of Verb Names for uniqueness:\n\n");
   const auto& vword = table.vword;
   for (long i = 0; i < lastword; ++i) {
@@ -14,6 +15,7 @@ void uniquenames(Report& out, const VerbTable& table, long lastword) {
     for (auto j = table.words.later_begin(i); j != table.words.later_end(i); ++j) {
       if (*j > lastword) break;
       const WordEntry& second = vword[static_cast<std::size_t>(*j)];
+      if (rules.distinct_verbs && second.verb == first.verb) continue;  // a verb never duplicates itself
       say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n",
           {first.word, verbname(table, first.verb), verbname(table, second.verb)});
       say(out.ferr,
