@@ -4,6 +4,7 @@
 #ifndef PALDRUNE_DRIVER_CONTEXT_H
 #define PALDRUNE_DRIVER_CONTEXT_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Run {
   std::vector<Source> sources;        // one for each entry of the file table
   std::vector<std::string> includes;  // folders searched for included files
   std::string outdir;                 // of the list and error files; "" the working directory
+  std::vector<std::string> defines;   // the names defined at the start of each pass
+  std::set<std::string> defined;      // the names defined now
   int phase = 0;                // 0 definition pass, 1 verification pass
 
   long lastverb = -1;

@@ -183,6 +183,7 @@ int check(Run& run, const std::string& argument, Control& control) {
 
   for (const int phase : {0, 1}) {
     run.phase = phase;
+    run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == 1) say(*out.console, "\nBeginning Verb Call verification:\n\n");
     // The table may grow while it is walked: entries appended by include
     // directives are read in the same pass, after every entry before them.
@@ -231,6 +232,8 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.engine = settings.engine;
   run.includes = settings.includes;
   run.outdir = settings.outdir;
+  run.rules = settings.compiler ? &kCompiler : &kClassic;
+  run.defines = settings.defines;
   run.out.quiet = settings.quiet;
   // With findings as lines, they alone reach standard output.
   Channel none;

@@ -25,6 +25,10 @@ struct Settings {
   Style format = Style::classic;
   std::vector<std::string> includes;  // folders searched for included files, in order
   std::string outdir;                 // where PALDRUNE.LST and PALDRUNE.ERR go; "" the working directory
+  // The compiler reading instead of the classic one, with the names defined
+  // at the start of each pass.
+  bool compiler = false;
+  std::vector<std::string> defines;
   // Where the run's complaints about its circumstances go, apart from the
   // console (standard error, for the paldrune command); nullptr for the
   // console.

@@ -66,6 +66,7 @@ void includedirective(Run& run, char* line) {
 
 void DefinitionPass::directive(char* line, long linenum) {
   at(linenum);
+  if (conditional(line)) return;
   includedirective(run_, line);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "driver/conditionals.h"
 #include "driver/context.h"
 #include "driver/scanner.h"
 #include "verify/chcall.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kMaxFiles = 1000;
 // passes over the others.
 class PassEvents : public ScanEvents {
  public:
-  explicit PassEvents(Run& run) : run_(run), c_(run.checking()) {}
+  explicit PassEvents(Run& run) : run_(run), c_(run.checking()), conditionals_(run.defined) {}
   // The scan whose events these are.
   Scan* scan = nullptr;
   void directive(char*, long) override {}
@@ -29,6 +30,17 @@ class PassEvents : public ScanEvents {
   bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
 
  protected:
+  // A directive line under the reading's conditionals: true when nothing
+  // more is to be done with it (it was a conditional, or its lines are not
+  // read). While a conditional is false, the scan passes over lines.
+  bool conditional(const char* line) {
+    if (!run_.rules->conditionals) return false;
+    const bool wasreading = conditionals_.reading();
+    const Conditionals::Directive d = conditionals_.directive(*run_.rules, line);
+    if (conditionals_.reading() != wasreading) scan->passover(!conditionals_.reading());
+    return d != Conditionals::Directive::other || !wasreading;
+  }
+
   // Notes the line of the event being handled.
   void at(long linenum) {
     run_.out.at.linenum = linenum;
@@ -37,6 +49,7 @@ class PassEvents : public ScanEvents {
 
   Run& run_;
   Checking c_;
+  Conditionals conditionals_;  // of the file being read: each starts with none open
 };
 
 class DefinitionPass final : public PassEvents {
@@ -50,6 +63,10 @@ class DefinitionPass final : public PassEvents {
 class CallPass final : public PassEvents {
  public:
   using PassEvents::PassEvents;
+  void directive(char* line, long linenum) override {
+    at(linenum);
+    conditional(line);
+  }
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);

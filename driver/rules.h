@@ -117,6 +117,9 @@ struct RuleTexts {
   // redirect: after a call's action name and blanks, a redirection ("->").
   // disambig: in an ioAction line before its quoted name, the flag that
   //   makes verDo take 1 argument and verIo 2 ("disambigDobjFirst").
+  // conditionals: #define, #undef, #ifdef, #ifndef, #else and #endif are
+  //   obeyed.
+  bool conditionals;
   bool object_headers;
   bool quotes_end_at_comments;
   bool distinct_verbs;
@@ -189,6 +192,7 @@ inline constexpr Rules kClassic{RuleTexts{
     .pass = "pass",
     .word_bytes = "",
     .no_call_after = "",
+    .conditionals = false,
     .object_headers = false,
     .quotes_end_at_comments = false,
     .distinct_verbs = false,
@@ -209,6 +213,7 @@ constexpr RuleTexts compilertexts() {
   for (KeywordRule& k : t.keywords) k.whole = k.what != Definition::verbnames;
   t.word_bytes = kWordBytes;
   t.no_call_after = kNoCallAfter;
+  t.conditionals = true;
   t.object_headers = true;
   t.quotes_end_at_comments = true;
   t.distinct_verbs = true;

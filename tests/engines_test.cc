@@ -22,36 +22,11 @@
 #include "report/channel.h"
 #include "tests/golden_inputs.h"
 #include "tests/recorder.h"
+#include "tests/scratch.h"
 #include "tests/slurp.h"
 
 namespace paldrune {
 namespace {
-
-// A fresh folder made the working directory for the life of the object; the
-// old working directory comes back and the folder goes on every way out.
-class ScratchCwd {
- public:
-  ScratchCwd() {
-    home_ = fs::current_path();
-    char pattern[] = "/tmp/paldrune-engines-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return;
-    dir_ = pattern;
-    fs::current_path(dir_);
-  }
-  ScratchCwd(const ScratchCwd&) = delete;
-  ScratchCwd& operator=(const ScratchCwd&) = delete;
-  ~ScratchCwd() {
-    std::error_code error;
-    fs::current_path(home_, error);
-    if (!dir_.empty()) fs::remove_all(dir_, error);
-  }
-  bool ready() const { return !dir_.empty(); }
-  const fs::path& dir() const { return dir_; }
-
- private:
-  fs::path home_;
-  fs::path dir_;
-};
 
 struct Outcome {
   int status = -1;
