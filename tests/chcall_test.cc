@@ -181,6 +181,29 @@ TEST(Chcall, Redirections) {
   check(g, {"doTake -> heads;\n", "doTake", kError, kSyntax, 0});
 }
 
+// An ioAction flagged disambigDobjFirst: verDo takes the actor alone, verIo
+// the actor and the direct object; do and io as for any ioAction.
+TEST(Chcall, DisambigDobjFirst) {
+  const CallCase cases[] = {
+      {"verDoAskAbout(actor)\n", "verDoAskAbout", kVerified, "verDoAskAbout(actor)", 0},
+      {"verDoAskAbout(actor, io)\n", "verDoAskAbout", kError, "Too many arguments in askVerb call ", 1},
+      {"verIoAskAbout(actor, dobj)\n", "verIoAskAbout", kVerified, "verIoAskAbout(actor, dobj)", 0},
+      {"verIoAskAbout(actor)\n", "verIoAskAbout", kError, "Too few arguments in askVerb call ", 0},
+      {"doAskAbout(actor, io)\n", "doAskAbout", kVerified, "doAskAbout(actor, io)", 0},
+      {"ioAskAbout(actor, d)\n", "ioAskAbout", kVerified, "ioAskAbout(actor, d)", 0},
+  };
+  for (const CallCase& c : cases) {
+    CapturedRun r({"ROOMS.T"});
+    r.out.at.linenum = 57;
+    const long ask = r.verb("askVerb", 0);
+    const long index = static_cast<long>(r.table.vact.size());
+    r.table.actions.add("AskAbout", index, 'i', true);
+    r.table.vact.push_back(ActionEntry{"AskAbout", 'i', ask});
+    r.lastact = index;
+    check(r, c, kCompiler);
+  }
+}
+
 TEST(Chcall, EmptyActionName) {
   const CallCase cases[] = {
       {"undo;\n", "do;", kError, "Syntax Error on dropVerb verb call ", 0},

@@ -14,9 +14,10 @@
 namespace paldrune {
 namespace {
 
-// Line 12 of ADV.T, inside takeVerb.
+// Line 12 of ADV.T, inside takeVerb; `tads` reads it by the compiler's rules.
 struct Definitions : CapturedRun {
   long take;
+  Checking tads{out, table, kCompiler};
   Definitions() : CapturedRun({"ADV.T"}) {
     out.at.linenum = 12;
     take = verb("takeVerb", 0);
@@ -80,6 +81,37 @@ TEST(Readword, Table) {
   }
 }
 
+// Runs verbsyn on `text` in a fresh run, by the compiler's rules when
+// `compiler`, and checks the words it registers (also before a fatal fault),
+// its fault, its messages, its record and its listing: the record and the
+// listing always show the whole line.
+void expectverbsyn(bool compiler, const char* text, const std::vector<std::string>& expected, long fault) {
+  const char* reading = compiler ? "compiler: " : "classic: ";
+  Definitions d;
+  long last = -2;
+  const int status = status_of([&] { last = verbsyn(compiler ? d.tads : d.work, -1, d.take, text); });
+  d.flush();
+  const bool fatal = fault > 0;
+  std::vector<std::string> words;
+  for (const WordEntry& w : d.table.vword) {
+    words.push_back(w.word);
+    EXPECT_EQ(w.verb, d.take) << reading << text;
+  }
+  EXPECT_EQ(words, expected) << reading << text;
+  EXPECT_EQ(status, fatal ? 1 : 0) << reading << text;
+  if (!fatal) {
+    EXPECT_EQ(last, static_cast<long>(expected.size()) - 1) << reading << text;
+  }
+
+  std::string console;
+  if (fault != kClean) console = kNameQuotes;
+  if (fatal) console += "ERROR-EXIT, code = " + std::to_string(fault) + ", Fatal error.\n\n";
+  EXPECT_EQ(d.console, console) << reading << text;
+  EXPECT_EQ(d.errors, fault == kClean ? "" : record(kDefinition, text)) << reading << text;
+  EXPECT_EQ(d.out.TOTerr, fault == kClean ? 0 : 1) << reading << text;
+  EXPECT_EQ(d.list, fatal ? "" : text) << reading << text;
+}
+
 TEST(Verbsyn, Table) {
   const struct {
     const char* text;
@@ -107,31 +139,7 @@ TEST(Verbsyn, Table) {
       {"verb = 'take' ''\n", {"take", ""}, 20},
       {"verb = 'take' 'get\n", {"take"}, 20},
   };
-  for (const auto& c : cases) {
-    Definitions d;
-    long last = -2;
-    const int status = status_of([&] { last = verbsyn(d.work, -1, d.take, c.text); });
-    d.flush();
-    const bool fatal = c.fault > 0;
-    std::vector<std::string> words;
-    for (const WordEntry& w : d.table.vword) {
-      words.push_back(w.word);
-      EXPECT_EQ(w.verb, d.take) << c.text;
-    }
-    EXPECT_EQ(words, c.words) << c.text;
-    EXPECT_EQ(status, fatal ? 1 : 0) << c.text;
-    if (!fatal) {
-      EXPECT_EQ(last, static_cast<long>(c.words.size()) - 1) << c.text;
-    }
-
-    std::string console;
-    if (c.fault != kClean) console = kNameQuotes;
-    if (fatal) console += "ERROR-EXIT, code = " + std::to_string(c.fault) + ", Fatal error.\n\n";
-    EXPECT_EQ(d.console, console) << c.text;
-    EXPECT_EQ(d.errors, c.fault == kClean ? "" : record(kDefinition, c.text)) << c.text;
-    EXPECT_EQ(d.out.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
-    EXPECT_EQ(d.list, fatal ? "" : c.text) << c.text;
-  }
+  for (const auto& c : cases) expectverbsyn(false, c.text, c.words, c.fault);
 }
 
 // Registration goes on from the last index the caller holds.
@@ -142,6 +150,44 @@ TEST(Verbsyn, ReturnsTheNewLastIndex) {
   EXPECT_EQ(verbsyn(d.work, 2, d.take, "verb = none\n"), 2);
   d.flush();
   EXPECT_EQ(d.list, "verb = 'take'\nverb = 'get' 'grab'\nverb = none\n");
+}
+
+// Runs oAction on `text` in a fresh run, by the compiler's rules when
+// `compiler`, and checks the action it registers (`name`, nullptr for none)
+// with its disambiguation flag, in the table and as a look-up finds it, its
+// fault, its messages, its record and its listing.
+void expectoaction(bool compiler, const char* text, const char* name, long fault, bool disambig) {
+  const char* reading = compiler ? "compiler: " : "classic: ";
+  Definitions d;
+  long last = -2;
+  const int status = status_of([&] { last = oAction(compiler ? d.tads : d.work, -1, d.take, text); });
+  d.flush();
+  const bool fatal = fault > 0;
+  EXPECT_EQ(status, fatal ? 1 : 0) << reading << text;
+  ASSERT_EQ(d.table.vact.size(), name != nullptr ? 1u : 0u) << reading << text;
+  if (name != nullptr) {
+    EXPECT_EQ(d.table.vact[0].name, name) << reading << text;
+    EXPECT_EQ(d.table.vact[0].kind, text[0]) << reading << text;
+    EXPECT_EQ(d.table.vact[0].verb, d.take) << reading << text;
+    EXPECT_EQ(d.table.vact[0].disambig, disambig) << reading << text;
+    const ActionIndex::Found found = d.table.actions.lookup(name);
+    EXPECT_EQ(found.index, 0) << reading << text;
+    EXPECT_EQ(found.kind, text[0]) << reading << text;
+    EXPECT_EQ(found.disambig, disambig) << reading << text;
+  }
+  if (!fatal) {
+    EXPECT_EQ(last, name != nullptr ? 0 : -1) << reading << text;
+  }
+
+  std::string console;
+  if (fault == kRecovered || fault == 22) console = kActionQuotes;
+  if (fault == 23) console = kNameQuotes;
+  if (fatal) console += "ERROR-EXIT, code = " + std::to_string(fault) + ", Fatal error.\n\n";
+  EXPECT_EQ(d.console, console) << reading << text;
+  EXPECT_EQ(d.errors, fault == kClean ? "" : record(kDefinition, text)) << reading << text;
+  EXPECT_EQ(d.out.TOTerr, fault == kClean ? 0 : 1) << reading << text;
+  // Only a line whose action was registered is listed.
+  EXPECT_EQ(d.list, name != nullptr ? text : "") << reading << text;
 }
 
 TEST(OAction, Table) {
@@ -161,34 +207,7 @@ TEST(OAction, Table) {
       {"doAction = 'Take\n", nullptr, 22},
       {"doAction = ' '\n", nullptr, 23},
   };
-  for (const auto& c : cases) {
-    Definitions d;
-    long last = -2;
-    const int status = status_of([&] { last = oAction(d.work, -1, d.take, c.text); });
-    d.flush();
-    const bool fatal = c.fault > 0;
-    EXPECT_EQ(status, fatal ? 1 : 0) << c.text;
-    ASSERT_EQ(d.table.vact.size(), c.name != nullptr ? 1u : 0u) << c.text;
-    if (c.name != nullptr) {
-      EXPECT_EQ(d.table.vact[0].name, c.name) << c.text;
-      EXPECT_EQ(d.table.vact[0].kind, c.text[0]) << c.text;
-      EXPECT_EQ(d.table.vact[0].verb, d.take) << c.text;
-      EXPECT_EQ(d.table.actions.lookup(c.name).index, 0) << c.text;
-    }
-    if (!fatal) {
-      EXPECT_EQ(last, c.name != nullptr ? 0 : -1) << c.text;
-    }
-
-    std::string console;
-    if (c.fault == kRecovered || c.fault == 22) console = kActionQuotes;
-    if (c.fault == 23) console = kNameQuotes;
-    if (fatal) console += "ERROR-EXIT, code = " + std::to_string(c.fault) + ", Fatal error.\n\n";
-    EXPECT_EQ(d.console, console) << c.text;
-    EXPECT_EQ(d.errors, c.fault == kClean ? "" : record(kDefinition, c.text)) << c.text;
-    EXPECT_EQ(d.out.TOTerr, c.fault == kClean ? 0 : 1) << c.text;
-    // Only a line whose action was registered is listed.
-    EXPECT_EQ(d.list, c.name != nullptr ? c.text : "") << c.text;
-  }
+  for (const auto& c : cases) expectoaction(false, c.text, c.name, c.fault, false);
 }
 
 // An action name that another verb already uses is noted once for every
@@ -302,6 +321,161 @@ TEST(Newverb, DefineVerbLine) {
     ASSERT_EQ(r.table.vname.size(), 2u);
     EXPECT_EQ(r.table.vname[1].name, c.ident);
     EXPECT_EQ(r.table.vname[1].file, 1);
+  }
+}
+
+// The compiler reading: a definition's quoted text ends at a comment outside
+// single quotes, and a tab is trimmed from a word's edges like a blank. Each
+// text also shows what the classic reading makes of it.
+TEST(Verbsyn, CompilerReading) {
+  const struct {
+    const char* text;
+    std::vector<std::string> words;  // by the compiler's rules
+    long fault;
+    std::vector<std::string> classic_words;
+    long classic_fault;
+  } cases[] = {
+      {"verb = 'take' // don't\n", {"take"}, kClean, {"take"}, 20},
+      {"verb = 'take' /* it's */\n", {"take"}, kClean, {"take"}, 20},
+      {"verb = 'a//b' 'c' // x'\n", {"a//b", "c"}, kClean, {"a//b", "c"}, 20},
+      {"verb = 'a/*b' 'c'\n", {"a/*b", "c"}, kClean, {"a/*b", "c"}, kClean},
+      {"verb = 'take'//'get'\n", {"take"}, kClean, {"take", "get"}, kClean},
+      {"verb = 'take'/'get' /x\n", {"take", "get"}, kClean, {"take", "get"}, kClean},
+      // Only single quotes hide a comment.
+      {"verb = 'take' \"//\" 'get'\n", {"take"}, kClean, {"take", "get"}, kClean},
+      // A comment before the first quote leaves no quoted text.
+      {"verb = // 'take'\n", {}, kRecovered, {"take"}, kClean},
+      {"verb = /* 'take' */\n", {}, kRecovered, {"take"}, kClean},
+      // A quote still open where a comment would start.
+      {"verb = 'take /* x */\n", {}, 20, {}, 20},
+      {"verb = 'take' 'get // x\n", {"take"}, 20, {"take"}, 20},
+      // After an empty pair the next word opens at its closing quote, as before.
+      {"verb = '' 'take' // x\n", {""}, 21, {""}, 21},
+      {"verb = '\ttake\t' ' \tpick up\t '\n", {"take", "pick up"}, kClean, {"\ttake\t", "\tpick up\t"}, kClean},
+      {"verb = 'pick\tup'\n", {"pick\tup"}, kClean, {"pick\tup"}, kClean},
+      {"verb = '\t\t'\n", {}, 21, {"\t\t"}, kClean},
+      {"verb = 'take' ' \t '\n", {"take"}, 21, {"take", "\t"}, kClean},
+  };
+  for (const auto& c : cases) {
+    expectverbsyn(true, c.text, c.words, c.fault);
+    expectverbsyn(false, c.text, c.classic_words, c.classic_fault);
+  }
+}
+
+// The compiler reading's action names end at a comment and lose edge tabs,
+// and an ioAction flagged disambigDobjFirst before its name is recorded so.
+TEST(OAction, CompilerReading) {
+  const struct {
+    const char* text;
+    const char* name;  // by the compiler's rules; nullptr when none is registered
+    long fault;
+    bool disambig;
+    const char* classic_name;
+    long classic_fault;
+  } cases[] = {
+      {"doAction = 'Take' // it's\n", "Take", kClean, false, "Take", kClean},
+      {"doAction = 'Ta//ke'\n", "Ta//ke", kClean, false, "Ta//ke", kClean},
+      {"doAction = // 'Take'\n", nullptr, kRecovered, false, "Take", kClean},
+      {"doAction = /* x */ 'Take'\n", nullptr, kRecovered, false, "Take", kClean},
+      {"doAction = 'Take /* x */\n", nullptr, 22, false, nullptr, 22},
+      {"doAction = '\tTake\t'\n", "Take", kClean, false, "\tTake\t", kClean},
+      {"doAction = '\t'\n", nullptr, 23, false, "\t", kClean},
+      {"doAction = ' \t '\n", nullptr, 23, false, "\t", kClean},
+      {"ioAction(aboutPrep) = [disambigDobjFirst] 'AskAbout'\n", "AskAbout", kClean, true, "AskAbout", kClean},
+      {"ioAction(aboutPrep) = [ disambigDobjFirst ] 'AskAbout' // x\n", "AskAbout", kClean, true, "AskAbout", kClean},
+      {"ioAction(aboutPrep)=[disambigDobjFirst]'Ask About Something Long'\n", "Ask About Something Long", kClean, true,
+       "Ask About Something Long", kClean},
+      {"ioAction(aboutPrep) = [disambigDobjFirst] 'AskAboutSomethingLong'\n", "AskAboutSomethingLong", kClean, true,
+       "AskAboutSomethingLong", kClean},
+      // The flag counts only before the name's opening quote, only in an
+      // ioAction line and only as written.
+      {"ioAction(aboutPrep) = 'AskAbout' // disambigDobjFirst\n", "AskAbout", kClean, false, "AskAbout", kClean},
+      {"ioAction(aboutPrep) = 'AskAbout' [disambigDobjFirst]\n", "AskAbout", kClean, false, "AskAbout", kClean},
+      {"ioAction(aboutPrep) = 'disambigDobjFirst'\n", "disambigDobjFirst", kClean, false, "disambigDobjFirst", kClean},
+      {"doAction = [disambigDobjFirst] 'Take'\n", "Take", kClean, false, "Take", kClean},
+      {"ioAction(aboutPrep) = [disambigdobjfirst] 'AskAbout'\n", "AskAbout", kClean, false, "AskAbout", kClean},
+      {"ioAction(aboutPrep) = /* disambigDobjFirst */ 'AskAbout'\n", nullptr, kRecovered, false, "AskAbout", kClean},
+  };
+  for (const auto& c : cases) {
+    expectoaction(true, c.text, c.name, c.fault, c.disambig);
+    expectoaction(false, c.text, c.classic_name, c.classic_fault, false);
+  }
+}
+
+// A look-up finds the first entry of a name, with that entry's flag and the
+// length of the name, whatever the later entries say.
+TEST(OAction, LookupCarriesTheFirstEntrysFlag) {
+  const char* flagged = "ioAction(aboutPrep) = [disambigDobjFirst] 'AskAbout'\n";
+  const char* plain = "ioAction(aboutPrep) = 'AskAbout'\n";
+  const struct {
+    const char* first;
+    const char* second;
+    bool disambig;
+  } cases[] = {
+      {flagged, plain, true},
+      {plain, flagged, false},
+      {flagged, flagged, true},
+  };
+  for (const auto& c : cases) {
+    Definitions d;
+    const long ask = d.verb("askVerb", 0);
+    EXPECT_EQ(oAction(d.tads, oAction(d.tads, -1, d.take, c.first), ask, c.second), 1);
+    ASSERT_EQ(d.table.vact.size(), 2u);
+    EXPECT_EQ(d.table.vact[1].disambig, c.second == flagged) << c.first << c.second;
+    const ActionIndex::Found found = d.table.actions.lookup("AskAbout(actor, dobj)");
+    EXPECT_EQ(found.index, 0) << c.first << c.second;
+    EXPECT_EQ(found.kind, 'i') << c.first << c.second;
+    EXPECT_EQ(found.length, 8u) << c.first << c.second;
+    EXPECT_EQ(found.disambig, c.disambig) << c.first << c.second;
+  }
+}
+
+// The verb header test of each reading: in the compiler's, a header is an
+// object definition, with nothing but blanks and at most "class" or
+// "replace" before its identifier on the line as it stands.
+TEST(Headertest, Table) {
+  const struct {
+    const char* line;
+    const char* compiler;  // the verb registered, nullptr for none
+    const char* classic;
+  } cases[] = {
+      {"takeVerb: deepverb\n", "takeVerb", "takeVerb"},
+      {"  takeVerb : deepverb\n", "takeVerb", "takeVerb"},
+      {"\ttakeVerb:\tdeepverb\n", "takeVerb", "\ttakeVerb"},
+      {"class fooVerb: deepverb\n", "fooVerb", "fooVerb"},
+      {"replace takeVerb: deepverb\n", "takeVerb", "takeVerb"},
+      {" class  takeVerb: deepverb\n", "takeVerb", "takeVerb"},
+      {"\tclass\ttakeVerb :deepverb\n", "takeVerb", "\tclass\ttakeVerb"},
+      {"classtakeVerb: deepverb\n", "classtakeVerb", "classtakeVerb"},
+      {"class takeObj: thing\n", nullptr, nullptr},
+      {"case takeVerb:\n", nullptr, "takeVerb"},
+      {"x ? aVerb : b\n", nullptr, "aVerb"},
+      {"class*takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"*takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"replace class takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"Class takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"modify takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"/* c */ takeVerb: deepverb\n", nullptr, "takeVerb"},
+      {"\"s\" takeVerb: deepverb\n", nullptr, "takeVerb"},
+  };
+  for (const auto& c : cases) {
+    for (const bool compiler : {true, false}) {
+      const char* expected = compiler ? c.compiler : c.classic;
+      const char* reading = compiler ? "compiler: " : "classic: ";
+      Definitions d;
+      std::string line = c.line;
+      const long j = static_cast<long>(line.find(':', 1));
+      EXPECT_EQ(headertest(compiler ? d.tads : d.work, d.take, line.data(), j), expected != nullptr ? 1 : 0)
+          << reading << c.line;
+      d.flush();
+      ASSERT_EQ(d.table.vname.size(), expected != nullptr ? 2u : 1u) << reading << c.line;
+      if (expected != nullptr) {
+        EXPECT_EQ(d.table.vname[1].name, expected) << reading << c.line;
+        EXPECT_NE(d.list.find(std::string("Define VERB: ") + expected), std::string::npos) << reading << c.line;
+      } else {
+        EXPECT_EQ(d.list, "") << reading << c.line;
+      }
+    }
   }
 }
 

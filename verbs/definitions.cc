@@ -16,6 +16,9 @@ constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definit
 constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
 constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
 constexpr std::string_view kActionFinding = "Unmatched quotes in verb action definition";
+// The words that may stand before an object's identifier in its header.
+constexpr std::string_view kClassWord = "class";
+constexpr std::string_view kReplaceWord = "replace";
 
 // Prints `message`, records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
@@ -28,6 +31,42 @@ void quotefault(Checking& c, const Format& message, std::string_view finding, lo
   }
 }
 
+// True when `word` is nonempty and `text` begins with it.
+bool opens(const char* text, std::string_view word) { return !word.empty() && begins(text, word); }
+
+// Where the quoted words of the definition `text` end: at the first comment
+// that stands outside single quotes, when the rules end quoted text there,
+// and otherwise at the terminator. The quotes open and close in their order
+// on the line.
+const char* quotelimit(const Rules& rules, const char* text) {
+  const char* p = text;
+  if (!rules.quotes_end_at_comments) return p + std::strlen(p);
+  bool quoted = false;
+  for (; *p != '\0'; ++p) {
+    if (*p == '\'') {
+      quoted = !quoted;
+    } else if (!quoted && (opens(p, rules.line_comment) || opens(p, rules.comment_open))) {
+      break;
+    }
+  }
+  return p;
+}
+
+// The first single quote in [from, limit); nullptr when there is none.
+const char* quotebefore(const char* from, const char* limit) {
+  if (from >= limit) return nullptr;
+  return static_cast<const char*>(std::memchr(from, '\'', static_cast<std::size_t>(limit - from)));
+}
+
+// True when [from, to) holds nothing but blanks and, at most, one of the
+// words that may stand before an object's identifier.
+bool objectprefix(const Rules& rules, const char* from, const char* to) {
+  while (from < to && rules.blank.has(*from)) ++from;
+  while (from < to && rules.blank.has(to[-1])) --to;
+  const std::string_view before(from, static_cast<std::size_t>(to - from));
+  return before.empty() || before == kClassWord || before == kReplaceWord;
+}
+
 }  // namespace
 
 long headertest(Checking& c, long lastverb, char* line, long j) {
@@ -37,6 +76,9 @@ long headertest(Checking& c, long lastverb, char* line, long j) {
   while (k > 0 && rules.blank.has(line[k])) line[k--] = '\0';
   while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
   const char* ident = line + k + 1;
+  // The terminators stand after the identifier: the bytes before it are as
+  // read.
+  if (rules.object_headers && !objectprefix(rules, line, ident)) return lastverb;
   const std::string_view name(ident);
   // Most identifiers before a colon are no verb's: the last byte tells.
   const std::string_view suffix = rules.verb_suffix;
@@ -57,9 +99,9 @@ long newverb(Checking& c, long last, const char* ident) {
   return n;
 }
 
-QuotedWord readword(const Rules& rules, const char* open) {
+QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
   const char* s = open + 1;
-  const char* close = std::strchr(s, '\'');
+  const char* close = limit == nullptr ? std::strchr(s, '\'') : quotebefore(s, limit);
   if (close == nullptr) return {QuotedWord::unclosed, s, 0, s};
   // For an empty pair e is the opening quote itself, before s.
   const char* e = close - 1;
@@ -71,10 +113,11 @@ QuotedWord readword(const Rules& rules, const char* open) {
 }
 
 long verbsyn(Checking& c, long lastword, long verb, const char* text) {
-  const char* quote = std::strchr(text, '\'');
+  const char* limit = quotelimit(c.rules, text);
+  const char* quote = quotebefore(text, limit);
   if (quote == nullptr) quotefault(c, kNameQuotes, kNameFinding, verb, text, 0);
   while (quote != nullptr) {
-    const QuotedWord w = readword(c.rules, quote);
+    const QuotedWord w = readword(c.rules, quote, limit);
     if (w.status == QuotedWord::unclosed) quotefault(c, kNameQuotes, kNameFinding, verb, text, 20);
     if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 21);
     ++lastword;
@@ -86,27 +129,31 @@ long verbsyn(Checking& c, long lastword, long verb, const char* text) {
     }
     // The next word opens at the quote after the first quote at or after the
     // word's end: after an empty pair, at that pair's closing quote.
-    quote = std::strchr(std::strchr(w.last, '\'') + 1, '\'');
+    quote = quotebefore(quotebefore(w.last, limit) + 1, limit);
   }
   c.out.fsum.put(text);
   return lastword;
 }
 
 long oAction(Checking& c, long lastact, long verb, const char* text) {
-  const char* quote = std::strchr(text, '\'');
+  const char* limit = quotelimit(c.rules, text);
+  const char* quote = quotebefore(text, limit);
   if (quote == nullptr) {
     quotefault(c, kActionQuotes, kActionFinding, verb, text, 0);
     return lastact;
   }
-  const QuotedWord w = readword(c.rules, quote);
+  const QuotedWord w = readword(c.rules, quote, limit);
   if (w.status == QuotedWord::unclosed) quotefault(c, kActionQuotes, kActionFinding, verb, text, 22);
   if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 23);
   const std::string_view name(w.start, w.length);
+  const std::string_view flag = c.rules.disambig;
+  const bool disambig = text[0] == 'i' && !flag.empty() &&
+                        std::string_view(text, static_cast<std::size_t>(quote - text)).find(flag) != std::string_view::npos;
   const long n = lastact + 1;
   const std::vector<long>* same = nullptr;
   try {
-    same = &c.table.actions.add(name, n, text[0]);
-    c.table.vact.push_back(ActionEntry{std::string(name), text[0], verb});
+    same = &c.table.actions.add(name, n, text[0], disambig);
+    c.table.vact.push_back(ActionEntry{std::string(name), text[0], verb, disambig});
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 13);
   }

@@ -15,7 +15,9 @@ namespace paldrune {
 // The verb header test for the header colon at `j` > 0 of `line`: the colon
 // and the blanks before it become terminators, and the run of bytes before
 // them that holds no blank and no identifier stop is an object's identifier.
-// When it ends in the verb suffix the verb is registered (newverb). Returns
+// When it ends in the verb suffix the verb is registered (newverb). Where
+// the rules read object headers, only an identifier with nothing before it
+// on the line but blanks and at most "class" or "replace" is one. Returns
 // the new last index of vname.
 long headertest(Checking& c, long lastverb, char* line, long j);
 
@@ -25,13 +27,19 @@ long newverb(Checking& c, long last, const char* ident);
 
 // Registers every quoted verb name of `text` for verb `verb`, lists the line
 // and returns the new last index of vword. A line without quotes is an error
-// record; an unclosed or blank word ends the run (codes 20, 21).
+// record; an unclosed or blank word ends the run (codes 20, 21). Where the
+// rules end quoted text at a comment, the words are read only before the
+// first comment outside single quotes, and a line with no quote before it
+// has none; the line is listed and recorded whole.
 long verbsyn(Checking& c, long lastword, long verb, const char* text);
 
 // Registers the verb action named by the first quoted name of `text` for verb
 // `verb`, notes action names that another verb already uses, lists the line
 // and returns the new last index of vact. A line without quotes is an error
 // record and is not listed; an unclosed or blank name ends the run (22, 23).
+// The name ends at a comment as in verbsyn. An ioAction line that holds the
+// rules' disambiguation flag before its name's opening quote registers the
+// action with that flag.
 long oAction(Checking& c, long lastact, long verb, const char* text);
 
 // Checks that the argument list of an "action" line holds exactly one
@@ -49,8 +57,9 @@ struct QuotedWord {
 };
 
 // Reads the word whose opening quote is at `open`: up to the next single
-// quote, without the blanks at its edges.
-QuotedWord readword(const Rules& rules, const char* open);
+// quote before `limit` (nullptr: before the terminator), without the blanks
+// at its edges. Without a closing quote before the limit it is unclosed.
+QuotedWord readword(const Rules& rules, const char* open, const char* limit = nullptr);
 
 }  // namespace paldrune
 

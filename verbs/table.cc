@@ -95,7 +95,8 @@ const ActionIndex::Slot* ActionIndex::named(std::string_view name, std::uint64_t
   }
 }
 
-void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group) {
+void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind, bool disambig,
+                        std::size_t group) {
   for (const std::size_t bit : {static_cast<std::size_t>(hash % kFilterBits), static_cast<std::size_t>((hash >> 40) % kFilterBits)}) {
     filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
@@ -103,6 +104,7 @@ void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, c
   slot.hash = static_cast<std::uint32_t>(hash);
   slot.first = static_cast<std::uint32_t>(first);
   slot.length = static_cast<std::uint16_t>(name.size());
+  slot.disambig = disambig ? 1 : 0;
   slot.kind = kind;
   slot.group = static_cast<std::uint32_t>(group);
   if (name.size() <= kInline) {
@@ -122,14 +124,14 @@ void ActionIndex::grow() {
   regrow(slots_, [](const Slot& slot) { return slot.first == kEmpty; });
 }
 
-const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind) {
+const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind, bool disambig) {
   const std::uint64_t hash = namehash64(name);
   if (const Slot* slot = named(name, hash)) {
     auto& entries = entries_[slot->group];
     entries.push_back(index);
     return entries;
   }
-  place(name, hash, index, kind, entries_.size());
+  place(name, hash, index, kind, disambig, entries_.size());
   bool odd = false;
   for (const char c : name) odd = odd || !is_alnum(c);
   if (odd) {
@@ -162,7 +164,7 @@ ActionIndex::Found ActionIndex::lookup(const char* text) const {
     if (found != nullptr && (best == nullptr || found->first < best->first)) best = found;
   }
   if (best == nullptr) return Found{};
-  return Found{static_cast<long>(best->first), best->kind, best->length};
+  return Found{static_cast<long>(best->first), best->kind, best->length, best->disambig != 0};
 }
 
 void WordGroups::add(const std::string& word, long index) {

@@ -34,6 +34,9 @@ struct ActionEntry {
   std::string name;  // the quoted action name without its edge blanks
   char kind;         // 'd' (doAction) or 'i' (ioAction)
   long verb;         // index in vname of its verb; -1 before the first header
+  // An ioAction flagged to resolve the direct object first: its verDo call
+  // takes the actor alone and its verIo call the actor and the direct object.
+  bool disambig = false;
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
@@ -75,19 +78,21 @@ class NameIds {
 // 32 bytes that holds its first entry and, when it is short, its bytes.
 class ActionIndex {
  public:
-  // Records that entry `index`, of kind `kind`, is named `name`, of at most
-  // 65535 bytes (a name is read from one line piece). Entries must be added
-  // in rising index order. Returns every entry with that name,
-  // in index order: the earlier ones, then `index` itself; valid until the
-  // next add.
-  const std::vector<long>& add(std::string_view name, long index, char kind);
+  // Records that entry `index`, of kind `kind` and with the disambiguation
+  // flag `disambig`, is named `name`, of at most 32767 bytes (a name is read
+  // from one line piece). Entries must be added in rising index order.
+  // Returns every entry with that name, in index order: the earlier ones,
+  // then `index` itself; valid until the next add.
+  const std::vector<long>& add(std::string_view name, long index, char kind, bool disambig = false);
 
-  // The entry that a call names, with its kind and the length of its name,
-  // so that a call needs no look into the action table itself.
+  // The entry that a call names, with its kind, its disambiguation flag and
+  // the length of its name, so that a call needs no look into the action
+  // table itself.
   struct Found {
     long index = -1;  // -1 when there is none
     char kind = 0;
     std::size_t length = 0;
+    bool disambig = false;
   };
 
   // Lowest index among the entries whose whole name stands at the start of the
@@ -104,7 +109,8 @@ class ActionIndex {
     std::uint32_t first = kEmpty;  // lowest entry with the name; kEmpty: a free slot
     std::uint32_t start = 0;       // the name in pool_
     std::uint32_t group = 0;       // its entries in entries_
-    std::uint16_t length = 0;
+    std::uint16_t length : 15 = 0;
+    std::uint16_t disambig : 1 = 0;  // of the first entry
     char kind = 0;                 // of the first entry
     char bytes[kInline] = {};      // the name, when it is short
   };
@@ -118,7 +124,7 @@ class ActionIndex {
   bool maybe(std::uint64_t hash) const;
   // Adds the new name `name` with its first entry `first` and its group
   // number `group`.
-  void place(std::string_view name, std::uint64_t hash, long first, char kind, std::size_t group);
+  void place(std::string_view name, std::uint64_t hash, long first, char kind, bool disambig, std::size_t group);
   // Doubles the slots, keeping them at most three quarters full.
   void grow();
 

@@ -12,9 +12,12 @@ namespace paldrune {
 namespace {
 
 // The number of arguments a call of form `form` must pass to an action of
-// kind `kind`; 0 where the form is not allowed.
-long required(char kind, int form) {
+// kind `kind`; 0 where the form is not allowed. An ioAction flagged
+// disambigDobjFirst has the compiler call verDo with the actor alone and
+// verIo with the actor and the direct object.
+long required(char kind, int form, bool disambig) {
   if (kind == 'd') return form == 1 || form == 3 ? 1 : 0;
+  if (disambig && form <= 2) return form == 1 ? 1 : 2;
   return form == 2 ? 1 : 2;
 }
 
@@ -99,9 +102,9 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
     errkind = 5;
   } else if (match.kind == 'd' && (form == 2 || form == 4)) {
     errkind = 21;
-  } else if (n < required(match.kind, form)) {
+  } else if (n < required(match.kind, form, match.disambig)) {
     errkind = 12;
-  } else if (n > required(match.kind, form)) {
+  } else if (n > required(match.kind, form, match.disambig)) {
     errkind = 11;
   }
   if (errkind != 0) {
