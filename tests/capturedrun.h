@@ -49,10 +49,10 @@ struct CapturedRun {
   }
 
   // Registers a verb action, as the definition pass would.
-  long act(const char* name, char kind, long owner) {
+  long act(const char* name, char kind, long owner, bool disambig = false) {
     const long index = static_cast<long>(table.vact.size());
-    table.actions.add(name, index, kind);
-    table.vact.push_back(ActionEntry{name, kind, owner});
+    table.actions.add(name, index, kind, disambig);
+    table.vact.push_back(ActionEntry{name, kind, owner, disambig});
     return lastact = index;
   }
 

@@ -195,11 +195,7 @@ TEST(Chcall, DisambigDobjFirst) {
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"});
     r.out.at.linenum = 57;
-    const long ask = r.verb("askVerb", 0);
-    const long index = static_cast<long>(r.table.vact.size());
-    r.table.actions.add("AskAbout", index, 'i', true);
-    r.table.vact.push_back(ActionEntry{"AskAbout", 'i', ask});
-    r.lastact = index;
+    r.act("AskAbout", 'i', r.verb("askVerb", 0), true);
     check(r, c, kCompiler);
   }
 }
