@@ -46,7 +46,10 @@ struct Sweep {
   // escape pair, which does not end the line's leading run.
   static constexpr Bytes keys = [] {
     Bytes b;
-    for (const KeywordRule& k : R.keywords) b.add(k.text[0]);
+    for (const KeywordRule& k : R.keywords) {
+      if (k.text.empty()) break;
+      b.add(k.text[0]);
+    }
     b.add(R.escape);
     return b;
   }();

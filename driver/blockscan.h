@@ -60,6 +60,13 @@ inline bool keywordrule(const char* text) {
   constexpr KeywordRule k = R.keywords[K];
   return beginsrule<R, false, K>(text) && !(k.whole && R.word.has(text[k.text.size()]));
 }
+// The number of keywords of `R`: those before the first with an empty text.
+template <const Rules& R>
+constexpr std::size_t keywordcount() {
+  std::size_t n = 0;
+  while (n < std::size(R.keywords) && !R.keywords[n].text.empty()) ++n;
+  return n;
+}
 template <const Rules& R, std::size_t... K>
 inline const KeywordRule* keywordin(const char* text, std::index_sequence<K...>) {
   const KeywordRule* found = nullptr;
@@ -302,7 +309,7 @@ class BlockScan final : public Scan {
       events_.header(line, j, linenum_);
       return le + 1;
     }
-    if (const KeywordRule* k = keywordin<R>(text_ + p, std::make_index_sequence<std::size(R.keywords)>{})) {
+    if (const KeywordRule* k = keywordin<R>(text_ + p, std::make_index_sequence<keywordcount<R>()>{})) {
       if (!events_.keyword(*k, line, j, linenum_)) return le + 1;
     }
     return p + 1;

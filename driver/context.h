@@ -36,6 +36,7 @@ struct Run {
   int phase = 0;                // 0 definition pass, 1 verification pass
 
   long lastverb = -1;
+  long verb = -1;  // the verb being defined: the last one, unless modified
   long lastword = -1;
   long lastact = -1;
 

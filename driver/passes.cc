@@ -72,22 +72,40 @@ void DefinitionPass::directive(char* line, long linenum) {
 
 void DefinitionPass::header(char* line, long j, long linenum) {
   at(linenum);
-  run_.lastverb = headertest(c_, run_.lastverb, line, j);
+  const long last = headertest(c_, run_.lastverb, line, j);
+  if (last != run_.lastverb) run_.verb = run_.lastverb = last;
 }
 
 bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long linenum) {
   at(linenum);
+  const Rules& rules = *run_.rules;
+  const KeywordRule* rule = &k;
   const char* text = line + j;
-  switch (k.what) {
+  // "replace" and a blank before a keyword are passed over, each time they
+  // stand there; the rest of any other line that begins so is followed on.
+  while (rule->what == Definition::replace) {
+    const char* p = text + rule->text.size();
+    if (!rules.blank.has(*p)) return true;
+    while (rules.blank.has(*p)) ++p;
+    rule = keywordat(rules, p);
+    if (rule == nullptr) return true;
+    text = p;
+    if (rule->what == Definition::verbnames) discardnames(run_.table, run_.verb);
+  }
+  switch (rule->what) {
     case Definition::verbnames:
-      run_.lastword = verbsyn(c_, run_.lastword, run_.lastverb, text);
+      run_.lastword = verbsyn(c_, run_.lastword, run_.verb, text);
       return true;  // the rest of the line is still followed
     case Definition::action:
-      action(c_, run_.lastverb, text);
+      action(c_, run_.verb, text);
       return false;
     case Definition::oaction:
-      run_.lastact = oAction(c_, run_.lastact, run_.lastverb, text);
+      run_.lastact = oAction(c_, run_.lastact, run_.verb, text);
       return false;
+    case Definition::modify:
+      return !modifyverb(c_, run_.lastverb, run_.verb, text);
+    case Definition::replace:
+      break;
   }
   return false;
 }

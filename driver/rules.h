@@ -45,10 +45,13 @@ enum class Definition {
   verbnames,  // the vocabulary words of a verb
   action,     // an "action" method
   oaction,    // a doAction or ioAction property
+  modify,     // "modify" and an object's identifier: more of an earlier verb
+  replace,    // "replace": a definition that takes the place of earlier ones
 };
 
 struct KeywordRule {
-  std::string_view text;  // matched case-sensitively, as a prefix of the text
+  std::string_view text;  // matched case-sensitively, as a prefix of the text;
+                          // an empty text ends the list
   Definition what;
   bool whole = false;     // a keyword only when no word byte follows it
 };
@@ -95,8 +98,9 @@ struct RuleTexts {
   std::string_view verb_suffix;
 
   // The definition keywords, compared in this order at the first byte of a
-  // line that is no blank, string, comment or escape pair.
-  KeywordRule keywords[5];
+  // line that is no blank, string, comment or escape pair, up to the first
+  // one with an empty text.
+  KeywordRule keywords[8];
 
   // The call prefixes, compared in this order wherever the verification pass
   // looks for a call; `pass` before one makes a pass statement.
@@ -119,7 +123,14 @@ struct RuleTexts {
   //   makes verDo take 1 argument and verIo 2 ("disambigDobjFirst").
   // conditionals: #define, #undef, #ifdef, #ifndef, #else and #endif are
   //   obeyed.
+  // replaces: "replace" before a verb header discards the earlier verbs of
+  //   its name, and before a definition keyword is passed over ("replace
+  //   verb" discards the names the verb has so far); "modify" and a verb's
+  //   identifier go on with the latest verb of that name.
+  // redefines: an action name given twice in one verb keeps the later one.
   bool conditionals;
+  bool replaces;
+  bool redefines;
   bool object_headers;
   bool quotes_end_at_comments;
   bool distinct_verbs;
@@ -193,6 +204,8 @@ inline constexpr Rules kClassic{RuleTexts{
     .word_bytes = "",
     .no_call_after = "",
     .conditionals = false,
+    .replaces = false,
+    .redefines = false,
     .object_headers = false,
     .quotes_end_at_comments = false,
     .distinct_verbs = false,
@@ -205,15 +218,20 @@ inline constexpr char kWordBytes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop
 inline constexpr char kNoCallAfter[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_&";
 
 // The compiler reading (--tads): the classic rules but that a tab is a blank
-// too, "action", "doAction" and "ioAction" are whole words, and a call prefix
+// too, "action", "doAction" and "ioAction" are whole words, "modify" and
+// "replace" are keywords (whole words, after the classic five), and a call prefix
 // right after a word byte or a '&' (undoMove, &verIoPutIn) is no call.
 constexpr RuleTexts compilertexts() {
   RuleTexts t = kClassic;
   t.blanks = " \t";
   for (KeywordRule& k : t.keywords) k.whole = k.what != Definition::verbnames;
+  t.keywords[5] = {"modify", Definition::modify, true};
+  t.keywords[6] = {"replace", Definition::replace, true};
   t.word_bytes = kWordBytes;
   t.no_call_after = kNoCallAfter;
   t.conditionals = true;
+  t.replaces = true;
+  t.redefines = true;
   t.object_headers = true;
   t.quotes_end_at_comments = true;
   t.distinct_verbs = true;
@@ -237,6 +255,7 @@ inline bool begins(const char* text, std::string_view word) {
 // when there is none.
 inline const KeywordRule* keywordat(const Rules& rules, const char* text) {
   for (const KeywordRule& k : rules.keywords) {
+    if (k.text.empty()) break;
     if (begins(text, k.text) && !(k.whole && rules.word.has(text[k.text.size()]))) return &k;
   }
   return nullptr;

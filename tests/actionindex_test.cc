@@ -36,6 +36,52 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
   }
 }
 
+// With entries discarded among the adds, a look-up finds the lowest live
+// entry that a walk finds, with that entry's kind and flag, also when the
+// first entry of a name was discarded or every entry of it was.
+TEST(ActionIndex, SkipsDiscardedEntries) {
+  std::mt19937 random(11);
+  const std::string alphabet = "Tak_(1";
+  auto word = [&](std::size_t most) {
+    std::string w;
+    for (std::size_t n = random() % (most + 1); n > 0; --n) w += alphabet[random() % alphabet.size()];
+    return w;
+  };
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::string> names;
+    std::vector<bool> live;
+    std::vector<char> kinds;
+    std::vector<bool> flags;
+    ActionIndex index;
+    for (int i = 0; i < 40; ++i) {
+      if (!names.empty() && random() % 3 == 0) {
+        const std::size_t dead = random() % names.size();
+        index.discard(names[dead], static_cast<long>(dead));
+        live[dead] = false;
+      }
+      names.push_back(word(3));
+      live.push_back(true);
+      kinds.push_back(random() % 2 == 0 ? 'd' : 'i');
+      flags.push_back(random() % 2 == 0);
+      index.add(names.back(), i, kinds.back(), flags.back());
+    }
+    std::vector<std::string> seen = names;  // the dead ones match nothing
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (!live[i]) seen[i] = "\x01";
+    }
+    for (int probe = 0; probe < 200; ++probe) {
+      const std::string text = word(6);
+      const long expected = walk(seen, text);
+      const ActionIndex::Found found = index.lookup(text.c_str());
+      ASSERT_EQ(found.index, expected) << '"' << text << '"';
+      if (expected < 0) continue;
+      EXPECT_EQ(found.kind, kinds[static_cast<std::size_t>(expected)]) << '"' << text << '"';
+      EXPECT_EQ(found.disambig, flags[static_cast<std::size_t>(expected)]) << '"' << text << '"';
+      EXPECT_EQ(found.length, names[static_cast<std::size_t>(expected)].size()) << '"' << text << '"';
+    }
+  }
+}
+
 TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
   ActionIndex index;
   index.add("Take", 0, 'd');

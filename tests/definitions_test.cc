@@ -481,3 +481,129 @@ TEST(Headertest, Table) {
 
 }  // namespace
 }  // namespace paldrune
+
+namespace paldrune {
+namespace {
+
+// A header with "replace" before its identifier discards, in the compiler
+// reading, every earlier live verb of its name with its names and actions;
+// the new entry comes after all of them, and verbs of other names stay.
+TEST(Headertest, ReplaceDiscardsEarlierVerbsOfItsName) {
+  for (const bool compiler : {true, false}) {
+    Definitions d;
+    const long get = d.verb("getVerb", 0);
+    const long again = d.verb("takeVerb", 0);
+    d.word("take", d.take);
+    d.word("get", get);
+    d.word("grab", again);
+    d.act("Take", 'd', d.take);
+    d.act("Get", 'd', get);
+    d.act("Grab", 'i', again);
+    std::string line = "replace takeVerb: deepverb\n";
+    Checking& with = compiler ? d.tads : d.work;
+    EXPECT_EQ(headertest(with, d.lastverb, line.data(), static_cast<long>(line.find(':'))), 3);
+    ASSERT_EQ(d.table.vname.size(), 4u);
+    const bool kept = !compiler;
+    EXPECT_EQ(d.table.vname[0].live, kept);
+    EXPECT_TRUE(d.table.vname[1].live);
+    EXPECT_EQ(d.table.vname[2].live, kept);
+    EXPECT_TRUE(d.table.vname[3].live);
+    EXPECT_EQ(d.table.vword[0].live, kept);
+    EXPECT_TRUE(d.table.vword[1].live);
+    EXPECT_EQ(d.table.vword[2].live, kept);
+    EXPECT_EQ(d.table.vact[0].live, kept);
+    EXPECT_TRUE(d.table.vact[1].live);
+    EXPECT_EQ(d.table.vact[2].live, kept);
+    EXPECT_EQ(d.table.actions.lookup("Take(actor)").index, kept ? 0 : -1);
+    EXPECT_EQ(d.table.actions.lookup("Grab(actor)").index, kept ? 2 : -1);
+    EXPECT_EQ(d.table.actions.lookup("Get(actor)").index, 1);
+  }
+}
+
+// "modify" and a verb's identifier go on with the latest live verb of that
+// name, or register one when there is none; any other modify line changes
+// nothing.
+TEST(Modifyverb, Table) {
+  const struct {
+    const char* text;
+    bool modifies;
+    long verb;        // the verb being defined after it
+    long lastverb;
+    const char* list;  // what the list file gets
+  } cases[] = {
+      {"modify takeVerb\n", true, 2, 3, "\nModify VERB: takeVerb                           [ File: ADV.T, Line 12 ]\n"},
+      {"modify\t takeVerb; // more\n", true, 2, 3,
+       "\nModify VERB: takeVerb                           [ File: ADV.T, Line 12 ]\n"},
+      {"modify getVerb\n", true, 1, 3, "\nModify VERB: getVerb                            [ File: ADV.T, Line 12 ]\n"},
+      {"modify dropVerb\n", true, 4, 4, "\nDefine VERB: dropVerb                           [ File: ADV.T, Line 12 ]\n"},
+      {"modify oldVerb\n", true, 4, 4, "\nDefine VERB: oldVerb                            [ File: ADV.T, Line 12 ]\n"},
+      {"modify take_2Verb\n", true, 4, 4, "\nDefine VERB: take_2Verb                         [ File: ADV.T, Line 12 ]\n"},
+      {"modify room\n", false, 3, 3, ""},
+      {"modify takeVerbs\n", false, 3, 3, ""},
+      {"modify\n", false, 3, 3, ""},
+      {"modify  \n", false, 3, 3, ""},
+      {"modify;takeVerb\n", false, 3, 3, ""},
+  };
+  for (const auto& c : cases) {
+    Definitions d;
+    d.verb("getVerb", 0);
+    d.verb("takeVerb", 0);
+    d.verb("oldVerb", 0);
+    d.table.vname[3].live = false;
+    long lastverb = d.lastverb;
+    long verb = lastverb;
+    EXPECT_EQ(modifyverb(d.tads, lastverb, verb, c.text), c.modifies) << c.text;
+    EXPECT_EQ(verb, c.verb) << c.text;
+    EXPECT_EQ(lastverb, c.lastverb) << c.text;
+    EXPECT_EQ(static_cast<long>(d.table.vname.size()) - 1, c.lastverb) << c.text;
+    d.flush();
+    EXPECT_EQ(d.list, c.list) << c.text;
+  }
+}
+
+// In the compiler reading an action name that the same verb entry already
+// has replaces its earlier definition: calls go to the later one, and no
+// note is made of it. Between two verbs both stay, with a note.
+TEST(OAction, RedefinedInTheSameVerb) {
+  const struct {
+    const char* title;
+    bool compiler;
+    bool other_verb;
+    long found;  // the entry a call of Take finds
+    bool first_live;
+    bool note;
+  } cases[] = {
+      {"compiler, same verb", true, false, 1, false, false},
+      {"compiler, two verbs", true, true, 0, true, true},
+      {"classic, same verb", false, false, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    Definitions d;
+    const long get = d.verb("getVerb", 0);
+    Checking& with = c.compiler ? d.tads : d.work;
+    const long second = c.other_verb ? get : d.take;
+    EXPECT_EQ(oAction(with, oAction(with, -1, d.take, "doAction = 'Take'\n"), second, "ioAction(p) = 'Take'\n"), 1)
+        << c.title;
+    d.flush();
+    EXPECT_EQ(d.table.vact[0].live, c.first_live) << c.title;
+    const ActionIndex::Found found = d.table.actions.lookup("Take(actor)");
+    EXPECT_EQ(found.index, c.found) << c.title;
+    EXPECT_EQ(found.kind, c.found == 1 ? 'i' : 'd') << c.title;
+    EXPECT_EQ(d.console.find("not unique") != std::string::npos, c.note) << c.title;
+  }
+}
+
+// A discarded action is no longer the other verb of a shared-action note.
+TEST(OAction, NoNoteWithADiscardedAction) {
+  Definitions d;
+  d.act("Take", 'd', d.take);
+  discardverbs(d.table, "takeVerb");
+  const long get = d.verb("getVerb", 0);
+  oAction(d.tads, d.lastact, get, "doAction = 'Take'\n");
+  d.flush();
+  EXPECT_EQ(d.console, "");
+  EXPECT_EQ(d.table.actions.lookup("Take(actor)").index, 1);
+}
+
+}  // namespace
+}  // namespace paldrune

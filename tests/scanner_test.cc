@@ -92,7 +92,12 @@ TEST(Scanner, CompilerReadingEvents) {
       {"whole words only", "actions = [\nactionTurn = 2\naction(actor)\ndoAction_x\n", "3:0 keyword 'action'\n"},
       {"a keyword before a blank or a bracket", "doAction = 'T'\nioAction(p) = 'P'\naction\n",
        "1:0 keyword 'doAction'\n2:0 keyword 'ioAction'\n3:0 keyword 'action'\n"},
+      {"modify and replace, whole words", "modify x\n\treplace verb\nmodifyx\nreplaced\n replace: y\n",
+       "1:0 keyword 'modify'\n2:1 keyword 'replace'\n5:1 keyword 'replace'\n"},
   }, kCompiler);
+  expectevents(Looking::definitions, {
+      {"no modify or replace", "modify x\nreplace verb\n", ""},
+  });
   expectevents(Looking::calls, {
       {"after a word byte", "undoMove(); preUndoMove(); x_doTake(a)\n", ""},
       {"a property pointer", "&verIoPutIn; &doTake\n", ""},

@@ -123,6 +123,34 @@ TEST(Uniquenames, CompilerReadingPairsTwoVerbsOnly) {
   }
 }
 
+// A discarded verb name counts nowhere: not as the first of a pair, not as
+// the second.
+TEST(Uniquenames, PassesOverDiscardedNames) {
+  const struct {
+    const char* title;
+    std::vector<bool> live;  // of the words "get" (takeVerb), "get" (getVerb), "get" (getVerb)
+    std::size_t pairs;
+  } cases[] = {
+      {"all live", {true, true, true}, 2},
+      {"the first discarded", {false, true, true}, 0},
+      {"a later one discarded", {true, false, true}, 1},
+      {"all but one discarded", {false, false, true}, 0},
+  };
+  for (const auto& c : cases) {
+    CapturedRun r({"ADV.T", "STD.T"});
+    r.verb("takeVerb", 0);
+    r.verb("getVerb", 1);
+    r.word("get", 0);
+    r.word("get", 1);
+    r.word("get", 1);
+    for (std::size_t k = 0; k < c.live.size(); ++k) r.table.vword[k].live = c.live[k];
+    uniquenames(r.out, r.table, kCompiler, r.lastword);
+    r.flush();
+    EXPECT_EQ(r.out.TOTerr, static_cast<long>(c.pairs)) << c.title;
+    if (c.pairs == 0) EXPECT_EQ(r.errors, "") << c.title;
+  }
+}
+
 // A word used k times gives k(k - 1)/2 reports.
 TEST(Uniquenames, CountsEveryPair) {
   CapturedRun r({"ADV.T"});

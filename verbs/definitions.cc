@@ -12,6 +12,7 @@ namespace paldrune {
 namespace {
 
 constexpr Format kDefineVerb = "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n";
+constexpr Format kModifyVerb = "\nModify VERB: %-35s[ File: %Fs, Line %d ]\n";
 constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
 constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
 constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
@@ -19,6 +20,8 @@ constexpr std::string_view kActionFinding = "Unmatched quotes in verb action def
 // The words that may stand before an object's identifier in its header.
 constexpr std::string_view kClassWord = "class";
 constexpr std::string_view kReplaceWord = "replace";
+// The word that goes on with an earlier object.
+constexpr std::string_view kModifyWord = "modify";
 
 // Prints `message`, records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
@@ -58,13 +61,26 @@ const char* quotebefore(const char* from, const char* limit) {
   return static_cast<const char*>(std::memchr(from, '\'', static_cast<std::size_t>(limit - from)));
 }
 
-// True when [from, to) holds nothing but blanks and, at most, one of the
-// words that may stand before an object's identifier.
-bool objectprefix(const Rules& rules, const char* from, const char* to) {
+// What stands before an object's identifier in its header.
+enum class Before { nothing, classword, replaceword, other };
+
+// What [from, to) holds: nothing but blanks, or blanks and one of the words
+// that may stand before an object's identifier, or something else.
+Before objectprefix(const Rules& rules, const char* from, const char* to) {
   while (from < to && rules.blank.has(*from)) ++from;
   while (from < to && rules.blank.has(to[-1])) --to;
   const std::string_view before(from, static_cast<std::size_t>(to - from));
-  return before.empty() || before == kClassWord || before == kReplaceWord;
+  if (before.empty()) return Before::nothing;
+  if (before == kClassWord) return Before::classword;
+  if (before == kReplaceWord) return Before::replaceword;
+  return Before::other;
+}
+
+// True when `name` ends in the rules' verb suffix.
+bool verbident(const Rules& rules, std::string_view name) {
+  // Most identifiers are no verb's: the last byte tells.
+  const std::string_view suffix = rules.verb_suffix;
+  return name.size() >= suffix.size() && (suffix.empty() || name.back() == suffix.back()) && name.ends_with(suffix);
 }
 
 }  // namespace
@@ -78,14 +94,55 @@ long headertest(Checking& c, long lastverb, char* line, long j) {
   const char* ident = line + k + 1;
   // The terminators stand after the identifier: the bytes before it are as
   // read.
-  if (rules.object_headers && !objectprefix(rules, line, ident)) return lastverb;
-  const std::string_view name(ident);
-  // Most identifiers before a colon are no verb's: the last byte tells.
-  const std::string_view suffix = rules.verb_suffix;
-  if (name.size() >= suffix.size() && (suffix.empty() || name.back() == suffix.back()) && name.ends_with(suffix)) {
-    return newverb(c, lastverb, ident);
+  const Before before = rules.object_headers ? objectprefix(rules, line, ident) : Before::nothing;
+  if (before == Before::other) return lastverb;
+  if (!verbident(rules, ident)) return lastverb;
+  if (before == Before::replaceword && rules.replaces) discardverbs(c.table, ident);
+  return newverb(c, lastverb, ident);
+}
+
+void discardverbs(VerbTable& table, std::string_view name) {
+  for (std::size_t v = 0; v < table.vname.size(); ++v) {
+    VerbEntry& entry = table.vname[v];
+    if (!entry.live || entry.name != name) continue;
+    entry.live = false;
+    const long verb = static_cast<long>(v);
+    discardnames(table, verb);
+    for (std::size_t a = 0; a < table.vact.size(); ++a) {
+      ActionEntry& act = table.vact[a];
+      if (act.live && act.verb == verb) {
+        act.live = false;
+        table.actions.discard(act.name, static_cast<long>(a));
+      }
+    }
   }
-  return lastverb;
+}
+
+void discardnames(VerbTable& table, long verb) {
+  for (WordEntry& w : table.vword) {
+    if (w.verb == verb) w.live = false;
+  }
+}
+
+bool modifyverb(Checking& c, long& lastverb, long& verb, const char* text) {
+  const Rules& rules = c.rules;
+  const char* p = text + kModifyWord.size();
+  if (!rules.blank.has(*p)) return false;
+  while (rules.blank.has(*p)) ++p;
+  const char* end = p;
+  while (*end != '\0' && rules.word.has(*end)) ++end;
+  const std::string_view ident(p, static_cast<std::size_t>(end - p));
+  if (ident.empty() || !verbident(rules, ident)) return false;
+  for (long v = lastverb; v >= 0; --v) {
+    const VerbEntry& entry = c.table.vname[static_cast<std::size_t>(v)];
+    if (entry.live && entry.name == ident) {
+      say(c.out.fsum, kModifyVerb, {ident, c.out.at.file(), c.out.at.linenum});
+      verb = v;
+      return true;
+    }
+  }
+  verb = lastverb = newverb(c, lastverb, std::string(ident).c_str());
+  return true;
 }
 
 long newverb(Checking& c, long last, const char* ident) {
@@ -157,8 +214,22 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 13);
   }
+  if (c.rules.redefines && verb >= 0) {
+    // The verb's earlier action of this name is redefined: the new one takes
+    // its place.
+    for (std::size_t k = 0; k + 1 < same->size(); ++k) {
+      const long e = (*same)[k];
+      ActionEntry& earlier = c.table.vact[static_cast<std::size_t>(e)];
+      if (earlier.live && earlier.verb == verb) {
+        earlier.live = false;
+        c.table.actions.discard(name, e);
+      }
+    }
+  }
   for (std::size_t k = 0; k + 1 < same->size(); ++k) {
-    const long other = c.table.vact[static_cast<std::size_t>((*same)[k])].verb;
+    const ActionEntry& entry = c.table.vact[static_cast<std::size_t>((*same)[k])];
+    if (!entry.live) continue;
+    const long other = entry.verb;
     if (other == verb) continue;
     say(*c.out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
         {name, verbname(c.table, other), verbname(c.table, verb)});

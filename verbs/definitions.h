@@ -7,6 +7,7 @@
 #define PALDRUNE_VERBS_DEFINITIONS_H
 
 #include <cstddef>
+#include <string_view>
 
 #include "report/errors.h"
 
@@ -17,9 +18,24 @@ namespace paldrune {
 // them that holds no blank and no identifier stop is an object's identifier.
 // When it ends in the verb suffix the verb is registered (newverb). Where
 // the rules read object headers, only an identifier with nothing before it
-// on the line but blanks and at most "class" or "replace" is one. Returns
-// the new last index of vname.
+// on the line but blanks and at most "class" or "replace" is one; where they
+// read replacements, "replace" first discards the earlier verbs of its name
+// (discardverbs). Returns the new last index of vname.
 long headertest(Checking& c, long lastverb, char* line, long j);
+
+// Marks every live verb named `name` dead, with its verb names and its verb
+// actions.
+void discardverbs(VerbTable& table, std::string_view name);
+
+// Marks the verb names of verb `verb` dead.
+void discardnames(VerbTable& table, long verb);
+
+// The "modify" line `text`: "modify", blanks and a verb's identifier (the
+// rest is not read) make the latest live verb of that name the verb being
+// defined, `verb`, and write its "Modify VERB" line to the list file; with no
+// such verb it is registered as by newverb, which sets `lastverb` as well.
+// Returns false, changing nothing, when the line names no verb that way.
+bool modifyverb(Checking& c, long& lastverb, long& verb, const char* text);
 
 // Registers the verb object `ident` as entry `last` + 1 of vname, writes its
 // "Define VERB" line to the list file and returns the new last index.

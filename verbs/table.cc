@@ -126,7 +126,15 @@ void ActionIndex::grow() {
 
 const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind, bool disambig) {
   const std::uint64_t hash = namehash64(name);
-  if (const Slot* slot = named(name, hash)) {
+  if (entry_.size() <= static_cast<std::size_t>(index)) entry_.resize(static_cast<std::size_t>(index) + 1);
+  entry_[static_cast<std::size_t>(index)] = Entry{kind, disambig, true};
+  if (const Slot* found = named(name, hash)) {
+    Slot* slot = const_cast<Slot*>(found);
+    if (slot->first == kDead) {
+      slot->first = static_cast<std::uint32_t>(index);
+      slot->kind = kind;
+      slot->disambig = disambig ? 1 : 0;
+    }
     auto& entries = entries_[slot->group];
     entries.push_back(index);
     return entries;
@@ -161,10 +169,28 @@ ActionIndex::Found ActionIndex::lookup(const char* text) const {
     if (is_alnum(text[length])) continue;
     const std::string_view name(text, length);
     const Slot* found = named(name, namehash64(name));
-    if (found != nullptr && (best == nullptr || found->first < best->first)) best = found;
+    if (found != nullptr && found->first != kDead && (best == nullptr || found->first < best->first)) best = found;
   }
-  if (best == nullptr) return Found{};
+  if (best == nullptr || best->first == kDead) return Found{};
   return Found{static_cast<long>(best->first), best->kind, best->length, best->disambig != 0};
+}
+
+void ActionIndex::discard(std::string_view name, long index) {
+  const Slot* found = named(name, namehash64(name));
+  if (found == nullptr || static_cast<std::size_t>(index) >= entry_.size()) return;
+  entry_[static_cast<std::size_t>(index)].live = false;
+  Slot* slot = const_cast<Slot*>(found);
+  if (slot->first != static_cast<std::uint32_t>(index)) return;
+  // The next live entry of the name is the first now; its slot stays taken.
+  slot->first = kDead;
+  for (const long e : entries_[slot->group]) {
+    const Entry& entry = entry_[static_cast<std::size_t>(e)];
+    if (e <= index || !entry.live) continue;
+    slot->first = static_cast<std::uint32_t>(e);
+    slot->kind = entry.kind;
+    slot->disambig = entry.disambig ? 1 : 0;
+    break;
+  }
 }
 
 void WordGroups::add(const std::string& word, long index) {

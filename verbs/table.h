@@ -2,9 +2,10 @@
 // as the definition pass reads them, with the look-up structures that the call
 // check and the uniqueness check work from.
 //
-// Entries are only appended and never changed. Each table has a last index,
-// -1 while it is empty; the routines that append take the current last index
-// and return the new one.
+// Entries are only appended; what a later definition takes the place of is
+// not removed but marked dead, and counts nowhere after that. Each table has
+// a last index, -1 while it is empty; the routines that append take the
+// current last index and return the new one.
 #ifndef PALDRUNE_VERBS_TABLE_H
 #define PALDRUNE_VERBS_TABLE_H
 
@@ -19,6 +20,7 @@ namespace paldrune {
 struct VerbEntry {
   std::string name;  // identifier as written in its header
   long file;         // file-table index of the file that holds the header
+  bool live = true;  // false once a replacing header has discarded it
 };
 
 // One verb name: a vocabulary word of a verb.
@@ -27,6 +29,7 @@ struct WordEntry {
   long verb;         // index in vname of its verb; -1 before the first header
   long file = 0;     // file-table index of the file of its verb line
   long line = 0;     // that line, as an editor counts it
+  bool live = true;  // false once discarded with its verb or its verb's names
 };
 
 // One verb action, from a doAction or ioAction line.
@@ -37,6 +40,7 @@ struct ActionEntry {
   // An ioAction flagged to resolve the direct object first: its verDo call
   // takes the actor alone and its verIo call the actor and the direct object.
   bool disambig = false;
+  bool live = true;  // false once discarded with its verb or redefined in it
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
@@ -95,23 +99,27 @@ class ActionIndex {
     bool disambig = false;
   };
 
-  // Lowest index among the entries whose whole name stands at the start of the
-  // NUL-terminated `text` and is followed by a byte that is not a letter or a
-  // digit (the terminator included).
+  // Lowest index among the live entries whose whole name stands at the start
+  // of the NUL-terminated `text` and is followed by a byte that is not a
+  // letter or a digit (the terminator included).
   Found lookup(const char* text) const;
+
+  // Marks entry `index`, named `name`, dead: no look-up finds it after this.
+  void discard(std::string_view name, long index);
 
  private:
   static constexpr std::size_t kInline = 13;          // name bytes held in a slot
   static constexpr std::size_t kFilterBits = 1 << 18;  // 32 KiB
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  static constexpr std::uint32_t kDead = 0xFFFFFFFE;
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t first = kEmpty;  // lowest entry with the name; kEmpty: a free slot
+    std::uint32_t first = kEmpty;  // lowest live entry with the name; kEmpty: a free slot, kDead: none live
     std::uint32_t start = 0;       // the name in pool_
     std::uint32_t group = 0;       // its entries in entries_
     std::uint16_t length : 15 = 0;
-    std::uint16_t disambig : 1 = 0;  // of the first entry
-    char kind = 0;                 // of the first entry
+    std::uint16_t disambig : 1 = 0;  // of the first live entry
+    char kind = 0;                 // of the first live entry
     char bytes[kInline] = {};      // the name, when it is short
   };
   static_assert(sizeof(Slot) == 32);
@@ -128,7 +136,16 @@ class ActionIndex {
   // Doubles the slots, keeping them at most three quarters full.
   void grow();
 
+  // What a slot tells of an entry, so that it can take the place of the
+  // first when that is discarded.
+  struct Entry {
+    char kind = 0;
+    bool disambig = false;
+    bool live = false;
+  };
+
   std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
+  std::vector<Entry> entry_;                // index -> that entry
   std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
   std::size_t used_ = 0;                             // slots that hold a name
   std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);

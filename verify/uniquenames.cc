@@ -12,9 +12,11 @@ void uniquenames(Report& out, const VerbTable& table, const Rules& rules, long l
   const auto& vword = table.vword;
   for (long i = 0; i < lastword; ++i) {
     const WordEntry& first = vword[static_cast<std::size_t>(i)];
+    if (!first.live) continue;  // discarded names count nowhere
     for (auto j = table.words.later_begin(i); j != table.words.later_end(i); ++j) {
       if (*j > lastword) break;
       const WordEntry& second = vword[static_cast<std::size_t>(*j)];
+      if (!second.live) continue;
       if (rules.distinct_verbs && second.verb == first.verb) continue;  // a verb never duplicates itself
       say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n",
           {first.word, verbname(table, first.verb), verbname(table, second.verb)});
