@@ -147,7 +147,9 @@ TEST(Uniquenames, PassesOverDiscardedNames) {
     uniquenames(r.out, r.table, kCompiler, r.lastword);
     r.flush();
     EXPECT_EQ(r.out.TOTerr, static_cast<long>(c.pairs)) << c.title;
-    if (c.pairs == 0) EXPECT_EQ(r.errors, "") << c.title;
+    if (c.pairs == 0) {
+      EXPECT_EQ(r.errors, "") << c.title;
+    }
   }
 }
 
