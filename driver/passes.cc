@@ -11,9 +11,7 @@ namespace paldrune {
 namespace {
 
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
-  say(*run.out.console, "\nInclude file definition not interpreted.\n");
-  findingline(run.out, "fatal error", "Include file definition not interpreted.");
-  errexit(run.out, 1, line);
+  fatalat(run.out, "Include file definition not interpreted.", 1, line);
 }
 
 // Appends the file named by `name` (upper-cased) and `written` (as it stood in
@@ -22,15 +20,11 @@ void appendinclude(Run& run, std::string name, std::string written) {
   auto& files = run.out.at.files;
   for (long f = run.out.at.curfile; f >= 0; f = run.sources[static_cast<std::size_t>(f)].includer) {
     if (files[static_cast<std::size_t>(f)] == name) {
-      say(*run.out.console, "\nInclude file %s includes itself.\n", {name});
-      findingline(run.out, "fatal error", "Include file " + name + " includes itself.");
-      errexit(run.out, 2, "Fatal error.\n");
+      fatalat(run.out, "Include file " + name + " includes itself.", 2, "Fatal error.\n");
     }
   }
   if (files.size() >= kMaxFiles) {
-    say(*run.out.console, "\nToo many include files.\n");
-    findingline(run.out, "fatal error", "Too many include files.");
-    errexit(run.out, 3, "Fatal error.\n");
+    fatalat(run.out, "Too many include files.", 3, "Fatal error.\n");
   }
   files.push_back(std::move(name));
   run.out.at.paths.emplace_back();
@@ -103,7 +97,7 @@ bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long line
       run_.lastact = oAction(c_, run_.lastact, run_.verb, text);
       return false;
     case Definition::modify:
-      return !modifyverb(c_, run_.lastverb, run_.verb, text);
+      return !modifyverb(c_, run_.lastverb, run_.verb, text + rule->text.size());
     case Definition::replace:
       break;
   }

@@ -100,6 +100,12 @@ void errexit(Report& out, long code, const char* msg) {
   throw FatalExit{1};
 }
 
+void fatalat(Report& out, std::string_view message, long code, const char* msg) {
+  say(*out.console, "\n%s\n", {message});
+  findingline(out, "fatal error", message);
+  errexit(out, code, msg);
+}
+
 void outofmemory(Report& out, long code) {
   say(*out.console, "Sorry, not enough memory to complete analysis.\n");
   findingline(out, "fatal error", "Sorry, not enough memory to complete analysis.");

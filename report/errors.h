@@ -84,6 +84,11 @@ void closeall(Report& out);
 // and `msg`, closes all files and unwinds to the entry point with status 1.
 [[noreturn]] void errexit(Report& out, long code, const char* msg);
 
+// Ends the run at a fatal condition of the line being read: prints `message`
+// on the console on a line of its own after an empty one, writes its finding
+// line, then ends as errexit does with `code` and `msg`.
+[[noreturn]] void fatalat(Report& out, std::string_view message, long code, const char* msg);
+
 // Prints the out-of-memory message and ends the run with `code`.
 [[noreturn]] void outofmemory(Report& out, long code);
 

@@ -13,15 +13,20 @@
 namespace paldrune {
 namespace {
 
-TEST(ActionIndex, MatchesAWalkOfTheTable) {
-  std::mt19937 random(7);
-  // A small alphabet makes shared prefixes, equal names and boundaries common.
-  const std::string alphabet = "Tak eP_(1\t\xe9";
-  auto word = [&](std::size_t most) {
+// Random words of at most a given length over a small alphabet, which makes
+// shared prefixes, equal names and boundaries common.
+struct RandomWords {
+  std::mt19937 random;
+  std::string alphabet;
+  std::string operator()(std::size_t most) {
     std::string w;
     for (std::size_t n = random() % (most + 1); n > 0; --n) w += alphabet[random() % alphabet.size()];
     return w;
-  };
+  }
+};
+
+TEST(ActionIndex, MatchesAWalkOfTheTable) {
+  RandomWords word{std::mt19937(7), "Tak eP_(1\t\xe9"};
   for (int round = 0; round < 50; ++round) {
     std::vector<std::string> names;
     ActionIndex index;
@@ -40,13 +45,8 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
 // entry that a walk finds, with that entry's kind and flag, also when the
 // first entry of a name was discarded or every entry of it was.
 TEST(ActionIndex, SkipsDiscardedEntries) {
-  std::mt19937 random(11);
-  const std::string alphabet = "Tak_(1";
-  auto word = [&](std::size_t most) {
-    std::string w;
-    for (std::size_t n = random() % (most + 1); n > 0; --n) w += alphabet[random() % alphabet.size()];
-    return w;
-  };
+  RandomWords word{std::mt19937(11), "Tak_(1"};
+  std::mt19937& random = word.random;
   for (int round = 0; round < 50; ++round) {
     std::vector<std::string> names;
     std::vector<bool> live;

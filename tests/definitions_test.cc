@@ -552,7 +552,8 @@ TEST(Modifyverb, Table) {
     d.table.vname[3].live = false;
     long lastverb = d.lastverb;
     long verb = lastverb;
-    EXPECT_EQ(modifyverb(d.tads, lastverb, verb, c.text), c.modifies) << c.text;
+    // What the keyword event hands on: the text after "modify".
+    EXPECT_EQ(modifyverb(d.tads, lastverb, verb, c.text + 6), c.modifies) << c.text;
     EXPECT_EQ(verb, c.verb) << c.text;
     EXPECT_EQ(lastverb, c.lastverb) << c.text;
     EXPECT_EQ(static_cast<long>(d.table.vname.size()) - 1, c.lastverb) << c.text;

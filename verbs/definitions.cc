@@ -20,8 +20,6 @@ constexpr std::string_view kActionFinding = "Unmatched quotes in verb action def
 // The words that may stand before an object's identifier in its header.
 constexpr std::string_view kClassWord = "class";
 constexpr std::string_view kReplaceWord = "replace";
-// The word that goes on with an earlier object.
-constexpr std::string_view kModifyWord = "modify";
 
 // Prints `message`, records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
@@ -124,9 +122,9 @@ void discardnames(VerbTable& table, long verb) {
   }
 }
 
-bool modifyverb(Checking& c, long& lastverb, long& verb, const char* text) {
+bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
   const Rules& rules = c.rules;
-  const char* p = text + kModifyWord.size();
+  const char* p = after;
   if (!rules.blank.has(*p)) return false;
   while (rules.blank.has(*p)) ++p;
   const char* end = p;

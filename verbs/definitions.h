@@ -30,12 +30,13 @@ void discardverbs(VerbTable& table, std::string_view name);
 // Marks the verb names of verb `verb` dead.
 void discardnames(VerbTable& table, long verb);
 
-// The "modify" line `text`: "modify", blanks and a verb's identifier (the
-// rest is not read) make the latest live verb of that name the verb being
-// defined, `verb`, and write its "Modify VERB" line to the list file; with no
-// such verb it is registered as by newverb, which sets `lastverb` as well.
-// Returns false, changing nothing, when the line names no verb that way.
-bool modifyverb(Checking& c, long& lastverb, long& verb, const char* text);
+// The text `after` the "modify" keyword of a line: blanks and a verb's
+// identifier (the rest is not read) make the latest live verb of that name
+// the verb being defined, `verb`, and write its "Modify VERB" line to the
+// list file; with no such verb it is registered as by newverb, which sets
+// `lastverb` as well. Returns false, changing nothing, when the text names no
+// verb that way.
+bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after);
 
 // Registers the verb object `ident` as entry `last` + 1 of vname, writes its
 // "Define VERB" line to the list file and returns the new last index.

@@ -59,7 +59,20 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   const long namelength = static_cast<long>(match.length);
 
   ++out.TOTcalls;
-  long errkind = 0;
+  const bool ioform = match.kind == 'd' && (form == 2 || form == 4);
+  // An error: its record, its block on the console, and the look-ahead from
+  // just after the action name.
+  const auto fault = [&](long errkind) {
+    errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
+    say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
+    return ahead(pos + namelength);
+  };
+  // A Verified line showing the call from its prefix up to `end`.
+  const auto verified = [&](const Format& format, long end) {
+    if (out.quiet) return;
+    say(*out.console, format, {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(end - start))});
+  };
+
   // A redirection (doBreak -> heads) names another object's method: no
   // argument list, and it goes before the pass test.
   if (!c.rules.redirect.empty()) {
@@ -70,54 +83,27 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
       while (c.rules.blank.has(line[k])) ++k;
       const long target = k;
       while (line[k] != '\0' && c.rules.word.has(line[k])) ++k;
-      if (k == target) {
-        errkind = 4;
-      } else if (match.kind == 'd' && (form == 2 || form == 4)) {
-        errkind = 21;
-      } else {
-        if (!out.quiet) {
-          say(*out.console, kVerified,
-              {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(k - start))});
-        }
-        return ahead(k);
-      }
-      errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-      say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
-      return ahead(pos + namelength);
+      if (k == target) return fault(4);
+      if (ioform) return fault(21);
+      verified(kVerified, k);
+      return ahead(k);
     }
   }
   const long n = argcount(c.rules, line + pos);
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
-    const long shown = end - start + (line[end] != '\0' ? 1 : 0);
-    if (!out.quiet) {
-      say(*out.console, kVerifiedPass,
-          {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(shown))});
-    }
+    verified(kVerifiedPass, end + (line[end] != '\0' ? 1 : 0));
     return ahead(end + prefix + 1);
   }
-  if (n == -1 || n == -2) {
-    errkind = 4;
-  } else if (n == -3) {
-    errkind = 5;
-  } else if (match.kind == 'd' && (form == 2 || form == 4)) {
-    errkind = 21;
-  } else if (n < required(match.kind, form, match.disambig)) {
-    errkind = 12;
-  } else if (n > required(match.kind, form, match.disambig)) {
-    errkind = 11;
-  }
-  if (errkind != 0) {
-    errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-    say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
-    return ahead(pos + namelength);
-  }
+  if (n == -1 || n == -2) return fault(4);
+  if (n == -3) return fault(5);
+  if (ioform) return fault(21);
+  const long needed = required(match.kind, form, match.disambig);
+  if (n < needed) return fault(12);
+  if (n > needed) return fault(11);
   // A well-formed list has a ')' at or after pos: the call text ends there.
   const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
-  if (!out.quiet) {
-    say(*out.console, kVerified,
-        {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(close - start + 1))});
-  }
+  verified(kVerified, close + 1);
   return ahead(close + prefix + 1);
 }
 
