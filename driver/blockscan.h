@@ -83,15 +83,31 @@ inline const PrefixRule* prefixin(const char* text, std::index_sequence<K...>) {
 template <const Rules& R, class Events>
 class BlockScan final : public Scan {
  public:
-  BlockScan(Looking looking, LineReader& reader, Events& to)
-      : Scan(R, looking, reader, to), events_(to), maps_(std::make_unique<BlockMaps>()) {}
+  BlockScan(Looking looking, LineReader& reader, Events& to, const ScanPoint* from)
+      : Scan(R, looking, reader, to, from), events_(to), maps_(std::make_unique<BlockMaps>()) {
+    if (from != nullptr) {
+      // The reader holds the block in which the next piece begins, unless
+      // the skipped pieces ended one.
+      held_ = reader.size() != 0;
+      cutsbase_ = from->cuts;
+      if (held_) {
+        const auto& cuts = reader.cuts();
+        cutsbase_ -= static_cast<long>(std::lower_bound(cuts.begin(), cuts.end(), reader.taken()) - cuts.begin());
+      }
+    }
+  }
 
   bool run() override {
     suspend_ = false;
     for (;;) {
       if (!inblock_) {
-        if (!reader_.fill()) return true;
-        startblock();
+        if (held_) {
+          held_ = false;
+          startblock(reader_.taken());
+        } else {
+          if (!reader_.fill()) return true;
+          startblock(0);
+        }
       }
       const bool done = looking_ == Looking::calls ? loop<true>() : loop<false>();
       if (!done) return false;
@@ -107,18 +123,26 @@ class BlockScan final : public Scan {
     return linenum_ - cutsbase_ - before;
   }
 
+  ScanPoint point() const override {
+    // Suspended within the block, at at_, after a whole piece.
+    const auto& cuts = reader_.cuts();
+    const long cut = static_cast<long>(std::lower_bound(cuts.begin(), cuts.end(), at_) - cuts.begin());
+    return ScanPoint{base_ + static_cast<long>(countbits(ends_, 0, at_)), cutsbase_ + cut, instring_, incomment_, passover_};
+  }
+
  private:
-  void startblock() {
+  // Maps the reader's block, whose pieces before `start` have been read.
+  void startblock(std::size_t start) {
     text_ = reader_.text();
     ends_ = reader_.ends();
     limit_ = reader_.whole();
     mapblock<R>(text_, limit_, ends_, looking_ == Looking::calls, *maps_);
-    base_ = linenum_;
-    counted_ = 0;
-    countedlines_ = 0;
+    countedlines_ = countbits(ends_, 0, start);
+    base_ = linenum_ - static_cast<long>(countedlines_);
+    counted_ = start;
     open_ = -1;
     keyline_ = -1;
-    at_ = 0;
+    at_ = start;
     inblock_ = true;
   }
 
@@ -317,6 +341,7 @@ class BlockScan final : public Scan {
 
   Events& events_;  // to_, as its own class: a final class's events are called directly
   std::unique_ptr<BlockMaps> maps_;
+  bool held_ = false;      // the reader holds a block begun by an earlier scan
   bool inblock_ = false;   // a block is read and mapped
   std::size_t at_ = 0;     // where the loop goes on in it
   char* text_ = nullptr;
@@ -339,10 +364,11 @@ class BlockScan final : public Scan {
 // A block engine scan by `rules`, which must be one of the readings' rule
 // objects; nullptr for any other rules.
 template <class Events>
-std::unique_ptr<Scan> openblockscan(const Rules& rules, Looking looking, LineReader& reader, Events& to) {
+std::unique_ptr<Scan> openblockscan(const Rules& rules, Looking looking, LineReader& reader, Events& to,
+                                    const ScanPoint* from = nullptr) {
   using blockscan_detail::BlockScan;
-  if (&rules == &kClassic) return std::make_unique<BlockScan<kClassic, Events>>(looking, reader, to);
-  if (&rules == &kCompiler) return std::make_unique<BlockScan<kCompiler, Events>>(looking, reader, to);
+  if (&rules == &kClassic) return std::make_unique<BlockScan<kClassic, Events>>(looking, reader, to, from);
+  if (&rules == &kCompiler) return std::make_unique<BlockScan<kCompiler, Events>>(looking, reader, to, from);
   return nullptr;
 }
 #endif
@@ -350,13 +376,14 @@ std::unique_ptr<Scan> openblockscan(const Rules& rules, Looking looking, LineRea
 // As openscan(), for events of the class `Events`, which the block engine
 // calls directly.
 template <class Events>
-std::unique_ptr<Scan> openscanfor(Engine engine, const Rules& rules, Looking looking, LineReader& reader, Events& to) {
+std::unique_ptr<Scan> openscanfor(Engine engine, const Rules& rules, Looking looking, LineReader& reader, Events& to,
+                                  const ScanPoint* from = nullptr) {
 #ifdef __SSE2__
   if (engine == Engine::blockmaps) {
-    if (auto scan = openblockscan(rules, looking, reader, to)) return scan;
+    if (auto scan = openblockscan(rules, looking, reader, to, from)) return scan;
   }
 #endif
-  return openscan(Engine::portable, rules, looking, reader, static_cast<ScanEvents&>(to));
+  return openscan(Engine::portable, rules, looking, reader, static_cast<ScanEvents&>(to), from);
 }
 
 }  // namespace paldrune

@@ -4,10 +4,13 @@
 #ifndef PALDRUNE_DRIVER_CONTEXT_H
 #define PALDRUNE_DRIVER_CONTEXT_H
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "driver/openfile.h"
 #include "driver/rules.h"
 #include "driver/scanner.h"
 #include "report/errors.h"
@@ -18,8 +21,13 @@ namespace paldrune {
 // How an entry of the file table is opened; its name, as messages show it,
 // is the entry of the same index in Report::at.files.
 struct Source {
+  Source(std::string w, long from) : written(std::move(w)), includer(from) {}
   std::string written;  // as the user or the include directive wrote it
   long includer;        // entry whose directive appended this one; -1 for entry 0
+  // Where the reading of includes in place found the file before opening
+  // it ("" for the usual tries), and the pass that last read it (-1 none).
+  std::string located;
+  int readin = -1;
 };
 
 struct Run {
@@ -34,6 +42,13 @@ struct Run {
   std::vector<std::string> defines;   // the names defined at the start of each pass
   std::set<std::string> defined;      // the names defined now
   int phase = 0;                // 0 definition pass, 1 verification pass
+
+  // Reading includes in place: the entry of each name and of each file on
+  // disk, and the entry that a directive asks to read now (-1 none).
+  std::map<std::string, long> named;
+  std::map<FileId, long> ondisk;
+  long pending = -1;
+  int depth = 0;  // of the file being read: 0 for the main file
 
   long lastverb = -1;
   long verb = -1;  // the verb being defined: the last one, unless modified

@@ -79,10 +79,11 @@ class Control final : public ReadWatch {
 };
 
 // Opens file-table entry `entry`; included files are searched for below the
-// include folders too.
+// include folders too, and a file found before it is opened is opened there.
 Opened openinput(const Run& run, std::size_t entry) {
-  return openentry(run.sources[entry].written, run.out.at.files[entry],
-                   entry == 0 ? std::vector<std::string>{} : run.includes);
+  const Source& source = run.sources[entry];
+  if (!source.located.empty()) return openpath(source.located);
+  return openentry(source.written, run.out.at.files[entry], entry == 0 ? std::vector<std::string>{} : run.includes);
 }
 
 // True when the main file is the list file or the error file in `dir` ("" the
@@ -109,33 +110,134 @@ bool mainisoutput(const Run& run, const std::string& dir) {
   throw FatalExit{1};
 }
 
-// Opens, announces, scans and closes entry `curfile`.
-void readentry(Run& run, Control& control) {
-  const std::size_t entry = static_cast<std::size_t>(run.out.at.curfile);
-  const std::string name = run.out.at.files[entry];
-  say(*run.out.console, "\nOpening %s for input...\n", {name});
-  // An open may block (a FIFO): what came before it is shown first.
-  control.flushconsole();
-  Opened opened = openinput(run, entry);
-  const InputFile input(opened.file);
-  if (control.stopping()) throw Interrupted{};
-  if (input.file == nullptr) cannotopen(run, name);
-  run.out.at.paths[entry] = std::move(opened.path);
-  if (run.phase == 0) say(*run.out.console, "\nCompiling verb data from %s...", {name});
-  run.out.at.linenum = 0;
-  // The reader holds a whole read block: it lives on the heap, not the stack.
-  const auto reader = std::make_unique<LineReader>(input.file);
-  reader->setwatch(&control);
-  DefinitionPass definitions(run);
-  CallPass calls(run);
-  const auto scan = run.phase == 0 ? openscanfor(run.engine, *run.rules, Looking::definitions, *reader, definitions)
-                                    : openscanfor(run.engine, *run.rules, Looking::calls, *reader, calls);
-  definitions.scan = calls.scan = scan.get();
-  while (!scan->run()) {
+// Files read in place, one inside the other, are kept open while they wait
+// up to this depth; a regular file deeper than that is closed while it
+// waits, and opened and read up to where it stood again when its turn comes
+// back, so that a long chain of includes needs neither a descriptor nor a
+// read block for every file in it.
+constexpr int kKeptOpen = 16;
+
+// The readers of a run, each used for one file after another: a reader
+// holds a whole read block, which is neither made anew nor given back to the
+// heap for every file.
+class Readers {
+ public:
+  explicit Readers(ReadWatch& watch) : watch_(watch) {}
+  std::unique_ptr<LineReader> take(std::FILE* input) {
+    if (spare_.empty()) {
+      auto reader = std::make_unique<LineReader>(input);
+      reader->setwatch(&watch_);
+      return reader;
+    }
+    std::unique_ptr<LineReader> reader = std::move(spare_.back());
+    spare_.pop_back();
+    reader->restart(input);
+    return reader;
   }
-  if (reader->stopped()) throw Interrupted{};
-  if (reader->failed()) cannotopen(run, name);
-}
+  void give(std::unique_ptr<LineReader> reader) { spare_.push_back(std::move(reader)); }
+
+ private:
+  ReadWatch& watch_;
+  std::vector<std::unique_ptr<LineReader>> spare_;
+};
+
+// The reading of one file-table entry: its input, reader, scan and passes.
+class EntryReading {
+ public:
+  EntryReading(Run& run, Control& control, Readers& readers, std::size_t entry)
+      : run_(run), control_(control), readers_(readers), entry_(entry), definitions_(run), calls_(run) {}
+  EntryReading(const EntryReading&) = delete;
+  EntryReading& operator=(const EntryReading&) = delete;
+  ~EntryReading() { release(); }
+
+  // Opens, announces, scans and closes the entry. Files read in place are
+  // read where their directives stand.
+  void read() {
+    const std::string& name = run_.out.at.files[entry_];
+    say(*run_.out.console, "\nOpening %s for input...\n", {name});
+    // An open may block (a FIFO): what came before it is shown first.
+    control_.flushconsole();
+    Opened opened = openinput(run_, entry_);
+    input_.reset(opened.file);
+    if (control_.stopping()) throw Interrupted{};
+    if (!input_) cannotopen(run_, name);
+    run_.out.at.paths[entry_] = std::move(opened.path);
+    if (run_.rules->includes_in_place) {
+      run_.sources[entry_].readin = run_.phase;
+      const FileId id = fileid(input_.get(), &regular_);
+      if (id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
+    }
+    if (run_.phase == 0) say(*run_.out.console, "\nCompiling verb data from %s...", {name});
+    run_.out.at.linenum = 0;
+    start(nullptr);
+    while (!scan_->run()) {
+      if (run_.pending < 0) continue;
+      const std::size_t next = static_cast<std::size_t>(run_.pending);
+      run_.pending = -1;
+      nested(next);
+    }
+    done();
+  }
+
+ private:
+  // A reader and a scan of the open input, from its start or from `from`.
+  void start(const ScanPoint* from) {
+    reader_ = readers_.take(input_.get());
+    if (from != nullptr) reader_->skip(from->pieces);
+    scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
+                            : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
+    definitions_.scan = calls_.scan = scan_.get();
+  }
+
+  void done() {
+    if (reader_->stopped()) throw Interrupted{};
+    if (reader_->failed()) cannotopen(run_, run_.out.at.files[entry_]);
+  }
+
+  // Reads entry `next` where this one's scan stands.
+  void nested(std::size_t next) {
+    const bool closed = regular_ && run_.depth >= kKeptOpen;
+    ScanPoint point;
+    if (closed) {
+      point = scan_->point();
+      done();
+      release();
+      input_.reset();
+    }
+    ++run_.depth;
+    run_.out.at.curfile = static_cast<long>(next);
+    EntryReading(run_, control_, readers_, next).read();
+    run_.out.at.curfile = static_cast<long>(entry_);
+    --run_.depth;
+    if (closed) {
+      input_.reset(openpath(run_.out.at.paths[entry_]).file);
+      if (control_.stopping()) throw Interrupted{};
+      if (!input_) cannotopen(run_, run_.out.at.files[entry_]);
+      start(&point);
+    }
+  }
+
+  // Gives up the scan and the reader.
+  void release() {
+    scan_.reset();
+    if (reader_) readers_.give(std::move(reader_));
+  }
+
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  Run& run_;
+  Control& control_;
+  Readers& readers_;
+  const std::size_t entry_;
+  std::unique_ptr<std::FILE, Closer> input_;
+  bool regular_ = false;  // the input is a regular file
+  std::unique_ptr<LineReader> reader_;
+  DefinitionPass definitions_;
+  CallPass calls_;
+  std::unique_ptr<Scan> scan_;
+};
 
 void statistics(Run& run) {
   Channel& console = *run.out.console;
@@ -154,6 +256,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   run.out.at.files.push_back(upper);
   run.out.at.paths.emplace_back();
   run.sources.push_back(Source{argument, -1});
+  run.named.emplace(upper, 0);
   Report& out = run.out;
   const std::string listfile = outputpath(run.outdir, kListFile);
   const std::string errorfile = outputpath(run.outdir, kErrorFile);
@@ -181,14 +284,21 @@ int check(Run& run, const std::string& argument, Control& control) {
     return 1;
   }
 
+  Readers readers(control);
   for (const int phase : {0, 1}) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == 1) say(*out.console, "\nBeginning Verb Call verification:\n\n");
+    if (run.rules->includes_in_place) {
+      // Every other file is read from within the main file's reading.
+      out.at.curfile = 0;
+      EntryReading(run, control, readers, 0).read();
+      continue;
+    }
     // The table may grow while it is walked: entries appended by include
     // directives are read in the same pass, after every entry before them.
     for (out.at.curfile = 0; out.at.curfile < static_cast<long>(out.at.files.size()); ++out.at.curfile) {
-      readentry(run, control);
+      EntryReading(run, control, readers, static_cast<std::size_t>(out.at.curfile)).read();
     }
   }
 

@@ -32,6 +32,18 @@ long seekablesize(std::FILE* input) {
 
 LineReader::LineReader(std::FILE* input) : input_(input), left_(seekablesize(input)) {}
 
+void LineReader::restart(std::FILE* input) {
+  input_ = input;
+  memory_ = {};
+  left_ = seekablesize(input);
+  size_ = whole_ = 0;
+  cuts_.clear();
+  ended_ = failed_ = stopped_ = false;
+  at_ = 0;
+  covered_ = nullptr;
+  hidden_ = 0;
+}
+
 LineReader::LineReader(std::string_view text) : memory_(text), left_(static_cast<long>(text.size())) {}
 
 std::size_t LineReader::readinput(char* to, std::size_t want) {
@@ -174,6 +186,20 @@ char* LineReader::next(std::size_t& length) {
   covered_ = piece + length;
   hidden_ = *covered_;
   return piece;
+}
+
+bool LineReader::skip(long pieces) {
+  while (pieces > 0) {
+    if (at_ == whole_ && !fill()) return false;
+    const long here = static_cast<long>(countbits(ends_, at_, whole_));
+    if (here <= pieces) {
+      pieces -= here;
+      at_ = whole_;
+      continue;
+    }
+    for (; pieces > 0; --pieces) at_ = nextbit(ends_, at_) + 1;
+  }
+  return true;
 }
 
 bool LineReader::read(char* line) {

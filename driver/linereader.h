@@ -40,6 +40,9 @@ class LineReader {
   // Reads the bytes of `text`, which must outlive the reader, as if they were
   // a file's.
   explicit LineReader(std::string_view text);
+  // Reads `input` from its start as a new reader would, with the watch kept:
+  // one reader can read one file after another.
+  void restart(std::FILE* input);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -73,6 +76,15 @@ class LineReader {
   // not the read. Returns false, leaving `line` unchanged, when no byte is
   // left.
   bool read(char* line);
+
+  // Passes over the first `pieces` pieces of the input, as next() would
+  // return them; false when the input ends before. Then the block holds the
+  // next piece (unless the pieces passed over ended a block), at taken(); the
+  // piece interface goes on there, and the block interface can take the block
+  // from there before its next fill().
+  bool skip(long pieces);
+  // Where the first piece of the block that has not been taken begins.
+  std::size_t taken() const { return at_; }
 
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }

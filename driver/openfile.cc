@@ -1,5 +1,8 @@
 #include "driver/openfile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -27,15 +30,25 @@ bool sameletters(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Opens `path` for reading; nullptr when it is no readable file. `cut` is set
-// when a signal cut the open short: no more tries are made then.
-std::FILE* tryopen(const std::string& path, bool& cut) {
-  if (path.empty() || cut) return nullptr;
+// What a try of one path does: opens it, or looks at it without opening.
+struct Trial {
+  bool opening;
+  std::FILE* file = nullptr;   // opened
+  struct stat found = {};      // looked at
+  bool cut = false;            // a signal cut an open short: no more tries are made
+};
+
+// Tries `path`: false when it is no readable file.
+bool trypath(const std::string& path, Trial& trial) {
+  if (path.empty() || trial.cut) return false;
+  if (!trial.opening) {
+    return stat(path.c_str(), &trial.found) == 0 && !S_ISDIR(trial.found.st_mode) && access(path.c_str(), R_OK) == 0;
+  }
   std::error_code error;
-  if (fs::is_directory(path, error)) return nullptr;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr && errno == EINTR) cut = true;
-  return f;
+  if (fs::is_directory(path, error)) return false;
+  trial.file = std::fopen(path.c_str(), "rb");
+  if (trial.file == nullptr && errno == EINTR) trial.cut = true;
+  return trial.file != nullptr;
 }
 
 // The path, below `base` ("" for the working directory), of an existing
@@ -74,36 +87,62 @@ std::string foldedpath(const std::string& base, const std::string& path) {
 }
 
 // The three tries of `written` and `upper` below `base`, a folder ending in
-// '/' or "" for the working directory.
-Opened trythree(const std::string& base, const std::string& written, const std::string& upper, bool& cut) {
+// '/' or "" for the working directory; the path of the one that succeeds, or
+// "".
+std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial) {
   const std::string asw = withslashes(written);
-  if (std::FILE* f = tryopen(base + asw, cut)) return Opened{f, base + asw};
+  if (trypath(base + asw, trial)) return base + asw;
   const std::string asu = withslashes(upper);
-  if (asu != asw) {
-    if (std::FILE* f = tryopen(base + asu, cut)) return Opened{f, base + asu};
-  }
-  if (cut) return Opened{};
+  if (asu != asw && trypath(base + asu, trial)) return base + asu;
+  if (trial.cut) return "";
   const std::string folded = foldedpath(base, asu);
-  if (!folded.empty()) {
-    if (std::FILE* f = tryopen(base + folded, cut)) return Opened{f, base + folded};
+  if (!folded.empty() && trypath(base + folded, trial)) return base + folded;
+  return "";
+}
+
+// The tries of openentry(), one after the other until one succeeds.
+std::string trynames(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                     Trial& trial) {
+  std::string path = trythree("", written, upper, trial);
+  if (!path.empty() || trial.cut || withslashes(written).starts_with('/')) return path;
+  for (std::string dir : dirs) {
+    if (dir.empty()) continue;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (dir != "/") dir += '/';
+    path = trythree(dir, written, upper, trial);
+    if (!path.empty() || trial.cut) return path;
   }
-  return Opened{};
+  return path;
 }
 
 }  // namespace
 
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
-  bool cut = false;  // a signal cut an open short: the run is to stop
-  Opened opened = trythree("", written, upper, cut);
-  if (opened.file != nullptr || cut || withslashes(written).starts_with('/')) return opened;
-  for (std::string dir : dirs) {
-    if (dir.empty()) continue;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (dir != "/") dir += '/';
-    opened = trythree(dir, written, upper, cut);
-    if (opened.file != nullptr || cut) return opened;
-  }
-  return opened;
+  Trial trial{true};
+  std::string path = trynames(written, upper, dirs, trial);
+  return Opened{trial.file, std::move(path)};
+}
+
+Opened openpath(const std::string& path) {
+  Trial trial{true};
+  trypath(path, trial);
+  return Opened{trial.file, path};
+}
+
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
+  Trial trial{false};
+  Located located;
+  located.path = trynames(written, upper, dirs, trial);
+  if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
+  return located;
+}
+
+FileId fileid(std::FILE* file, bool* regular) {
+  struct stat st = {};
+  const bool known = fstat(fileno(file), &st) == 0;
+  if (regular != nullptr) *regular = known && S_ISREG(st.st_mode);
+  if (!known) return FileId{};
+  return FileId{st.st_dev, st.st_ino};
 }
 
 }  // namespace paldrune

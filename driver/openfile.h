@@ -26,6 +26,32 @@ struct Opened {
 // readable file fails.
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {});
 
+// Opens the file at `path`, as one try of openentry().
+Opened openpath(const std::string& path);
+
+// A file on its disk: its device and inode; `known` false for no file.
+struct FileId {
+  bool known = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  FileId() = default;
+  FileId(unsigned long long d, unsigned long long i) : known(true), device(d), inode(i) {}
+  auto operator<=>(const FileId&) const = default;
+};
+
+// The file that openentry() would open, found by the same tries without
+// opening anything (so that a FIFO does not block): the path of the try that
+// finds a readable file that is no folder, and its id; "" when none does.
+struct Located {
+  std::string path;
+  FileId id;
+};
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {});
+
+// The id of the open `file`, and whether it is a regular file (which can be
+// opened and read again from its start).
+FileId fileid(std::FILE* file, bool* regular = nullptr);
+
 }  // namespace paldrune
 
 #endif

@@ -58,6 +58,13 @@ CommandLine readline(const std::vector<std::string>& args) {
       s.includes.push_back(dir);
     } else if (arg.rfind("-I", 0) == 0) {
       s.includes.push_back(arg.substr(2));
+    } else if (arg == "--tads") {
+      s.compiler = true;
+    } else if (arg == "-D" || arg.rfind("-D", 0) == 0) {
+      std::string define = arg.substr(2);
+      if (arg == "-D" && !argument(define)) return failing("option '-D' needs an argument");
+      // A value after '=' is not used: macros are not expanded.
+      s.defines.push_back(define.substr(0, define.find('=')));
     } else {
       return failing("unknown option '" + arg + "'");
     }
@@ -71,6 +78,9 @@ CommandLine readline(const std::vector<std::string>& args) {
       }
     }
   }
+  // Names can be defined only for the reading that obeys conditionals,
+  // wherever on the line that reading is asked for.
+  if (!s.defines.empty() && !s.compiler) return failing("-D needs --tads");
   return line;
 }
 

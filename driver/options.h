@@ -25,7 +25,8 @@ struct CommandLine {
 // Reads the words of a command line after the program name, from the left:
 // the first --help or --version, or the first unknown option, missing
 // argument or unknown format before it, decides. "--" ends the options; "-"
-// alone is a file.
+// alone is a file. A -D without --tads anywhere on the line is a problem
+// after all that.
 CommandLine readline(const std::vector<std::string>& args);
 
 }  // namespace paldrune

@@ -31,8 +31,40 @@ void appendinclude(Run& run, std::string name, std::string written) {
   run.sources.push_back(Source{std::move(written), run.out.at.curfile});
 }
 
-// A directive line in the definition pass: an include directive appends its
-// file; every other directive is passed over. The line is case-changed in
+// Reading includes in place: the file of an include directive, named by
+// `name` (upper-cased) and `written`, is read next, unless this pass has
+// read it already (by its name, or as the same file on disk).
+void includeinplace(Run& run, std::string name, std::string written) {
+  const auto named = run.named.find(name);
+  long entry = named != run.named.end() ? named->second : -1;
+  const auto readnow = [&run](long e) { return run.sources[static_cast<std::size_t>(e)].readin == run.phase; };
+  if (entry >= 0 && readnow(entry)) return;
+  Located located = locateentry(written, name, run.includes);
+  if (located.id.known) {
+    const auto same = run.ondisk.find(located.id);
+    if (same != run.ondisk.end()) {
+      if (readnow(same->second)) return;
+      if (entry < 0) entry = same->second;
+    }
+  }
+  if (entry < 0) {
+    auto& files = run.out.at.files;
+    if (files.size() >= kMaxFiles) fatalat(run.out, "Too many include files.", 3, "Fatal error.\n");
+    entry = static_cast<long>(files.size());
+    run.named.emplace(name, entry);
+    files.push_back(std::move(name));
+    run.out.at.paths.emplace_back();
+    run.sources.push_back(Source{std::move(written), run.out.at.curfile});
+  }
+  Source& source = run.sources[static_cast<std::size_t>(entry)];
+  source.readin = run.phase;
+  source.located = std::move(located.path);
+  if (located.id.known) run.ondisk.emplace(located.id, entry);
+  run.pending = entry;
+}
+
+// An include directive: its file is appended to the file table, or read in
+// place; every other directive is passed over. The line is case-changed in
 // place, as the fatal message shows it.
 void includedirective(Run& run, char* line) {
   const Rules& rules = *run.rules;
@@ -53,7 +85,11 @@ void includedirective(Run& run, char* line) {
   if (*end == '\0') notinterpreted(run, line);
   const std::size_t from = static_cast<std::size_t>(p - line);
   const std::size_t length = static_cast<std::size_t>(end - p);
-  appendinclude(run, std::string(p, length), std::string(written + from, length));
+  if (rules.includes_in_place) {
+    includeinplace(run, std::string(p, length), std::string(written + from, length));
+  } else {
+    appendinclude(run, std::string(p, length), std::string(written + from, length));
+  }
 }
 
 }  // namespace
@@ -62,6 +98,14 @@ void DefinitionPass::directive(char* line, long linenum) {
   at(linenum);
   if (conditional(line)) return;
   includedirective(run_, line);
+  if (run_.pending >= 0) scan->suspend();
+}
+
+void CallPass::directive(char* line, long linenum) {
+  at(linenum);
+  if (conditional(line) || !run_.rules->includes_in_place) return;
+  includedirective(run_, line);
+  if (run_.pending >= 0) scan->suspend();
 }
 
 void DefinitionPass::header(char* line, long j, long linenum) {

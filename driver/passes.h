@@ -1,6 +1,7 @@
 // What the two passes do with the events of a scan: the definition pass
 // follows include directives, tests verb headers and hands definition lines
-// to their parsers; the verification pass hands each call to the call check.
+// to their parsers; the verification pass hands each call to the call check
+// (and follows include directives too, when they are read in place).
 #ifndef PALDRUNE_DRIVER_PASSES_H
 #define PALDRUNE_DRIVER_PASSES_H
 
@@ -63,10 +64,7 @@ class DefinitionPass final : public PassEvents {
 class CallPass final : public PassEvents {
  public:
   using PassEvents::PassEvents;
-  void directive(char* line, long linenum) override {
-    at(linenum);
-    conditional(line);
-  }
+  void directive(char* line, long linenum) override;
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);

@@ -128,7 +128,10 @@ struct RuleTexts {
   //   verb" discards the names the verb has so far); "modify" and a verb's
   //   identifier go on with the latest verb of that name.
   // redefines: an action name given twice in one verb keeps the later one.
+  // includes_in_place: an include directive's file is read right there, in
+  //   both passes, and each file at most once in a pass.
   bool conditionals;
+  bool includes_in_place;
   bool replaces;
   bool redefines;
   bool object_headers;
@@ -204,6 +207,7 @@ inline constexpr Rules kClassic{RuleTexts{
     .word_bytes = "",
     .no_call_after = "",
     .conditionals = false,
+    .includes_in_place = false,
     .replaces = false,
     .redefines = false,
     .object_headers = false,
@@ -230,6 +234,7 @@ constexpr RuleTexts compilertexts() {
   t.word_bytes = kWordBytes;
   t.no_call_after = kNoCallAfter;
   t.conditionals = true;
+  t.includes_in_place = true;
   t.replaces = true;
   t.redefines = true;
   t.object_headers = true;

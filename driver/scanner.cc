@@ -10,7 +10,12 @@ namespace {
 
 class PortableScan final : public Scan {
  public:
-  PortableScan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to) : Scan(rules, looking, reader, to) {}
+  PortableScan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to, const ScanPoint* from)
+      : Scan(rules, looking, reader, to, from) {
+    // The next piece begins an editor line unless a cut piece came before
+    // it; either way its line is the pieces so far, and one, less the cuts.
+    if (from != nullptr) editorline_ = from->pieces - from->cuts;
+  }
 
   bool run() override {
     suspend_ = false;
@@ -32,6 +37,10 @@ class PortableScan final : public Scan {
   }
 
   long editorline() const override { return editorline_; }
+
+  ScanPoint point() const override {
+    return ScanPoint{linenum_, linenum_ - editorline_ + continues_, instring_, incomment_, passover_};
+  }
 
  private:
   long editorline_ = 0;
@@ -105,15 +114,16 @@ long lastprefix(const Rules& rules, const char* line) {
   return last;
 }
 
-std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to) {
+std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
+                               const ScanPoint* from) {
 #ifdef __SSE2__
   if (engine == Engine::blockmaps) {
-    if (auto scan = openblockscan(rules, looking, reader, to)) return scan;
+    if (auto scan = openblockscan(rules, looking, reader, to, from)) return scan;
   }
 #else
   (void)engine;
 #endif
-  return std::make_unique<PortableScan>(rules, looking, reader, to);
+  return std::make_unique<PortableScan>(rules, looking, reader, to, from);
 }
 
 }  // namespace paldrune

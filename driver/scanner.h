@@ -71,8 +71,19 @@ class ScanEvents {
   virtual bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) = 0;
 };
 
+// Where a suspended scan stands, for a new scan that goes on from there over
+// a new reader of the same file, which has skipped the pieces read so far.
+struct ScanPoint {
+  long pieces = 0;       // pieces read
+  long cuts = 0;         // of them, those that end without a line feed
+  bool instring = false;
+  bool incomment = false;
+  bool passover = false;
+};
+
 // The scan of one file. It keeps all its state in itself, so a scan can be
-// suspended while another file is scanned and then resumed.
+// suspended while another file is scanned and then resumed; or it can be
+// given up, and a new one made from its point.
 class Scan {
  public:
   virtual ~Scan() = default;
@@ -99,9 +110,19 @@ class Scan {
   // than a piece is one line.
   virtual long editorline() const = 0;
 
+  // Where a scan that run() left suspended stands.
+  virtual ScanPoint point() const = 0;
+
  protected:
-  Scan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to)
-      : rules_(rules), looking_(looking), reader_(reader), to_(to) {}
+  Scan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to, const ScanPoint* from)
+      : rules_(rules), looking_(looking), reader_(reader), to_(to) {
+    if (from != nullptr) {
+      linenum_ = from->pieces;
+      instring_ = from->instring;
+      incomment_ = from->incomment;
+      passover_ = from->passover;
+    }
+  }
 
   const Rules& rules_;
   const Looking looking_;
@@ -120,8 +141,10 @@ class Scan {
 long lastprefix(const Rules& rules, const char* line);
 
 // A scan of what `reader` delivers with `engine`, which this build must hold,
-// by `rules`, looking for what `looking` names, handing events to `to`.
-std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to);
+// by `rules`, looking for what `looking` names, handing events to `to`. A
+// scan `from` a point goes on from there: `reader` has skipped its pieces.
+std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
+                               const ScanPoint* from = nullptr);
 
 }  // namespace paldrune
 

@@ -83,6 +83,35 @@ TEST(LineReader, LongFile) {
   EXPECT_EQ(pieces(bytes), expected);
 }
 
+// A reader that skips pieces goes on with the piece after them, across its
+// read blocks; a restarted one reads its new file from the start.
+TEST(LineReader, SkipAndRestart) {
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += std::to_string(i) + std::string(static_cast<std::size_t>(i % 250), 'x') + "\r\n";
+  const std::vector<std::string> all = pieces(bytes);
+  std::FILE* f = fileof(bytes);
+  std::FILE* g = fileof("one\ntwo\n");
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(g, nullptr);
+  auto reader = std::make_unique<LineReader>(f);
+  char line[kLinePiece + 1];
+  for (const std::size_t skipped : {std::size_t{0}, std::size_t{1}, std::size_t{700}, all.size() - 1}) {
+    std::rewind(f);
+    reader->restart(f);
+    ASSERT_TRUE(reader->skip(static_cast<long>(skipped))) << skipped;
+    ASSERT_TRUE(reader->read(line)) << skipped;
+    EXPECT_EQ(line, all[skipped]) << skipped;
+  }
+  std::rewind(f);
+  reader->restart(f);
+  EXPECT_FALSE(reader->skip(static_cast<long>(all.size()) + 1));
+  reader->restart(g);
+  ASSERT_TRUE(reader->read(line));
+  EXPECT_STREQ(line, "one\n");
+  std::fclose(f);
+  std::fclose(g);
+}
+
 TEST(LineReader, EndLeavesTheBufferUnchanged) {
   std::FILE* f = fileof("ab\n");
   ASSERT_NE(f, nullptr);

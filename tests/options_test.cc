@@ -43,6 +43,26 @@ TEST(Readline, WordsAndSettings) {
   }
 }
 
+TEST(Readline, CompilerReadingAndItsNames) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> defines;
+  } cases[] = {
+      {{"--tads", "g.t"}, {}},
+      {{"-D", "__DEBUG", "g.t", "--tads"}, {"__DEBUG"}},  // --tads may come after -D
+      {{"--tads", "-DA", "-D", "B=1", "-DC=x=y", "-D", "-q"}, {"A", "B", "C", "-q"}},
+      {{"--tads", "-D="}, {""}},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = readline(c.args);
+    const std::string title = testing::PrintToString(c.args);
+    ASSERT_EQ(line.action, Action::check) << title;
+    EXPECT_TRUE(line.settings.compiler) << title;
+    EXPECT_EQ(line.settings.defines, c.defines) << title;
+  }
+  EXPECT_FALSE(readline({"g.t"}).settings.compiler);
+}
+
 TEST(Readline, TheFirstRequestOrProblemDecides) {
   const struct {
     std::vector<std::string> args;
@@ -62,6 +82,10 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"-I"}, Action::fail, "paldrune: option '-I' needs an argument\n"},
       {{"g.t", "-o"}, Action::fail, "paldrune: option '-o' needs an argument\n"},
       {{"-o", "--help"}, Action::check, ""},  // the folder's name is "--help"
+      {{"-D", "X", "g.t"}, Action::fail, "paldrune: -D needs --tads\n"},
+      {{"-DX", "-x", "--tads"}, Action::fail, "paldrune: unknown option '-x'\n"},
+      {{"-DX", "--help"}, Action::help, ""},
+      {{"--tads", "-D"}, Action::fail, "paldrune: option '-D' needs an argument\n"},
   };
   for (const auto& c : cases) {
     const CommandLine line = readline(c.args);

@@ -172,6 +172,71 @@ TEST(Scanner, EditorLines) {
   }
 }
 
+// A scan given up at each directive, and made anew from its point over a new
+// reader of the text that has skipped the pieces read, gives the events and
+// editor lines of one scan that was never given up: after a directive that
+// is one piece of a long line, next to a read block's edge, with either
+// engine going on from a point of the other.
+TEST(Scanner, GoesOnFromItsPoint) {
+  struct Seen final : ScanEvents {
+    Scan* scan = nullptr;
+    bool giveup = false;
+    std::string seen;
+    void directive(char*, long linenum) override {
+      note(linenum, "#");
+      if (giveup) scan->suspend();
+    }
+    void header(char*, long, long linenum) override { note(linenum, ":"); }
+    bool keyword(const KeywordRule&, char*, long, long linenum) override {
+      note(linenum, "k");
+      return true;
+    }
+    bool call(const char*, long, const PrefixRule&, long, long linenum) override {
+      note(linenum, "c");
+      return true;
+    }
+    void note(long linenum, const char* what) {
+      seen += std::to_string(linenum) + "/" + std::to_string(scan->editorline()) + what + " ";
+    }
+  };
+  const std::string tail = "#a\n" + std::string(200, '#') + "\n a: b verDoX(actor)\n#c\n" + std::string(396, '#') +
+                           "\n  verb = 'x'\n#d\n#e\nf: g\n/* #h\n*/ doX(actor)";
+  for (const std::size_t shift : {std::size_t{0}, std::size_t{2}, std::size_t{150}, std::size_t{203}, std::size_t{250},
+                                  std::size_t{700}, tail.size()}) {
+    std::string text(1 << 16, '\n');
+    text.resize(text.size() - shift);
+    text += tail;
+    for (const Looking looking : {Looking::definitions, Looking::calls}) {
+      for (const Engine first : engines()) {
+        Seen whole;
+        {
+          LineReader reader(text);
+          const auto scan = openscan(first, kClassic, looking, reader, whole);
+          whole.scan = scan.get();
+          while (!scan->run()) {
+          }
+        }
+        for (const Engine then : engines()) {
+          Seen parts;
+          parts.giveup = true;
+          auto reader = std::make_unique<LineReader>(text);
+          auto scan = openscan(first, kClassic, looking, *reader, parts);
+          parts.scan = scan.get();
+          while (!scan->run()) {
+            const ScanPoint point = scan->point();
+            scan.reset();
+            reader = std::make_unique<LineReader>(text);
+            ASSERT_TRUE(reader->skip(point.pieces));
+            scan = openscan(then, kClassic, looking, *reader, parts, &point);
+            parts.scan = scan.get();
+          }
+          EXPECT_EQ(parts.seen, whole.seen) << shift << " " << nameof(first) << " then " << nameof(then);
+        }
+      }
+    }
+  }
+}
+
 // Lines that hold nothing for either pass fill the first read block up to
 // where `tail` begins; moving that point byte by byte puts the block's edge
 // between every two bytes of the tail. Its long line is two pieces, the
