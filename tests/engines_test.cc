@@ -155,6 +155,7 @@ TEST_F(Engines, FuzzCorpus) {
     ASSERT_TRUE(scratch.ready());
     fs::copy_file(entry.path(), scratch.dir() / "game.t");
     compare(scratch.dir(), {"game.t"}, entry.path().filename().string());
+    compare(scratch.dir(), {"--tads", "game.t"}, entry.path().filename().string() + " (--tads)");
   }
 }
 

@@ -50,6 +50,31 @@ std::string difference(const std::string& got, const std::string& want) {
          "\n--- expected:\n" + want.substr(from, 120);
 }
 
+// The shell commands that put the limits of a case's `limits` file on its
+// run: "files N" allows N open descriptors, "memory MIB" that much address
+// space, except in a build with the sanitizers, whose shadow memory alone is
+// more than any such limit.
+std::string limits(const fs::path& source) {
+  if (!fs::exists(source / "limits")) return "";
+  std::string out;
+  for (const auto& line : paldrune::lines(slurp(source / "limits"))) {
+    const std::size_t space = line.find(' ');
+    const std::string what = line.substr(0, space);
+    const long n = space == std::string::npos ? 0 : std::atol(line.c_str() + space + 1);
+    EXPECT_GT(n, 0) << "in " << (source / "limits") << ": " << line;
+    if (what == "files") {
+      out += "ulimit -n " + std::to_string(n) + " && ";
+    } else if (what == "memory") {
+#ifndef PALDRUNE_SANITIZED
+      out += "ulimit -v " + std::to_string(n * 1024) + " && ";
+#endif
+    } else {
+      ADD_FAILURE() << "in " << (source / "limits") << ": " << line;
+    }
+  }
+  return out;
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedOutput) {
@@ -67,7 +92,7 @@ TEST_P(Golden, MatchesExpectedOutput) {
     ASSERT_EQ(problem, "") << "in " << (source / "generate");
   }
 
-  std::string command = "cd " + quoted(work.string()) + " && " + quoted(PALDRUNE_BIN);
+  std::string command = "cd " + quoted(work.string()) + " && " + limits(source) + quoted(PALDRUNE_BIN);
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + quoted(arg);
   command += " > " + quoted((work / "..console").string()) + " 2>&1";
   const int raw = std::system(command.c_str());

@@ -1,0 +1,3 @@
+takeVerb: deepverb
+  verb = 'take'
+;

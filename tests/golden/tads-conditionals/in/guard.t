@@ -1,0 +1,5 @@
+#define GUARD_OPEN
+#ifdef GUARD_OPEN
+guardVerb: deepverb
+  verb = 'guard'
+;

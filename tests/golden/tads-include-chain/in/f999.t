@@ -1,0 +1,7 @@
+lastVerb: deepverb
+  verb = 'last'
+  doAction = 'Last'
+;
+box: thing
+  verDoLast(actor) = { }
+;

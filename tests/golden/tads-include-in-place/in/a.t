@@ -1,0 +1,6 @@
+#include "lib.t"
+#include "game.t"
+aVerb: deepverb
+  verb = 'a'
+  doAction = 'A'
+;

@@ -1,0 +1,4 @@
+#include "a.t"
+bVerb: deepverb
+  verb = 'b'
+;

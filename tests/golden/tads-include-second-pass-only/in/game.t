@@ -1,0 +1,7 @@
+aVerb: deepverb "
+  verb = 'a'
+"
+#include "late.t"
+"
+  doAction = 'A'
+;

@@ -1,0 +1,6 @@
+lateVerb: deepverb
+  verb = 'late'
+;
+box: thing
+  verDoA(actor) = { }
+;

@@ -1,0 +1,4 @@
+dropVerb: deepverb
+		verb = 'drop'
+		doAction = 'Drop'
+;
