@@ -315,8 +315,9 @@ struct Outcome {
 };
 
 // One whole check of game.t in the scratch folder with `engine`, judged; with
-// findings as lines when `style` is gcc.
-Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic) {
+// findings as lines when `style` is gcc; in the compiler reading when
+// `compiler` is set.
+Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic, bool compiler = false) {
   Outcome outcome;
   paldrune::Channel console;
   console.capture(&outcome.console);
@@ -324,6 +325,7 @@ Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::St
   paldrune::Settings settings;
   settings.engine = engine;
   settings.format = style;
+  settings.compiler = compiler;
   outcome.status = paldrune::checkgame({"game.t"}, console, settings);
   console.flush();
   if (open_fds() != fds_before) fail("the run left a file open");
@@ -379,11 +381,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (lines.status != first.status || lines.list != first.list || lines.errors != first.errors) {
     fail("the gcc format changes the report files or the status");
   }
+  // The compiler reading, which reads included files in place.
+  clear_scratch();
+  write_disk(files);
+  const Outcome compiler = check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true);
   const paldrune::Engine other = other_engine();
   if (other != paldrune::kDefaultEngine) {
     clear_scratch();
     write_disk(files);
     if (!(check_with(other) == first)) fail("the scanning engines give different outputs");
+    clear_scratch();
+    write_disk(files);
+    if (!(check_with(other, paldrune::Style::classic, true) == compiler)) {
+      fail("the scanning engines give different outputs in the compiler reading");
+    }
     const std::string bytes(files.front().bytes);
     for (const paldrune::Rules* rules : {&paldrune::kClassic, &paldrune::kCompiler}) {
       if (paldrune::bothpasses(bytes, paldrune::Engine::portable, *rules) !=
