@@ -382,6 +382,8 @@ std::unique_ptr<Scan> openscanfor(Engine engine, const Rules& rules, Looking loo
   if (engine == Engine::blockmaps) {
     if (auto scan = openblockscan(rules, looking, reader, to, from)) return scan;
   }
+#else
+  (void)engine;
 #endif
   return openscan(Engine::portable, rules, looking, reader, static_cast<ScanEvents&>(to), from);
 }

@@ -520,6 +520,43 @@ TEST(InterruptWhileWaiting, InTheReadOfAFifo) {
   EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: interrupted\n");
 }
 
+// In the compiler reading, an include of a file that the pass has read
+// already is passed over after a look-up that opens nothing: a FIFO named
+// again by another path is not opened a second time in a pass, where the
+// open would wait for a writer that never comes.
+TEST(CompilerReading, AFifoReadOnceIsLookedUpWithoutOpening) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  writefile(dir / "game.t", "#include \"pipe.t\"\n#include \"./pipe.t\"\nbox: thing\n  verDoTake(actor) = { }\n;\n");
+  ASSERT_EQ(mkfifo((dir / "pipe.t").c_str(), 0644), 0);
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), {"--tads", "-q", "game.t"}, {in.get(), console.get(), errors.get()});
+  // One writer for each pass, once the run has the FIFO open for reading:
+  // the second once the first has been read to its end and the verification
+  // pass opens the FIFO again.
+  const std::string verb = "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\n";
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      ASSERT_TRUE(waitfor([&] {
+        return slurp(dir / "..stdout").find("verification:\n\n\nOpening GAME.T for input...\n\nOpening PIPE.T") !=
+               std::string::npos;
+      })) << slurp(dir / "..stdout");
+    }
+    Fd writer;
+    ASSERT_TRUE(waitfor([&] {
+      writer = openat(dir / "pipe.t", O_WRONLY | O_NONBLOCK);
+      return writer.get() >= 0;
+    })) << "pass " << pass;
+    ASSERT_EQ(write(writer.get(), verb.data(), verb.size()), static_cast<ssize_t>(verb.size()));
+  }
+  EXPECT_EQ(finish(pid, std::chrono::seconds(20)), "exit 0");
+  const std::string shown = slurp(dir / "..stdout");
+  EXPECT_NE(shown.find("   Total Verb Calls    = 1.\n"), std::string::npos) << shown;
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+}
+
 // A terminal console is flushed before each read as well: it shows the
 // announcement of a file that is being read when the run waits in the read,
 // or reads without end.
