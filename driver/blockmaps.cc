@@ -1,7 +1,7 @@
 #include "driver/blockmaps.h"
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <array>
 #include <bit>
@@ -107,67 +107,6 @@ struct Raw {
   std::uint64_t key = 0;      // definitions: a byte where a definition may begin
 };
 
-template <char C>
-inline __m128i eq(__m128i v) {
-  return _mm_cmpeq_epi8(v, _mm_set1_epi8(C));
-}
-template <char A, char B>
-inline __m128i pair(__m128i v, __m128i after) {
-  return _mm_and_si128(eq<A>(v), eq<B>(after));
-}
-template <const Bytes& B, std::size_t... I>
-inline __m128i anyof(__m128i v, std::index_sequence<I...>) {
-  return (_mm_setzero_si128() | ... | eq<B.c[I]>(v));
-}
-template <const Bytes& B>
-inline __m128i anyof(__m128i v) {
-  return anyof<B>(v, std::make_index_sequence<B.n>{});
-}
-inline std::uint64_t bits(__m128i m, unsigned shift) {
-  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))) << shift;
-}
-
-// The prefixes' last two bytes, marked in `shorts` for the two-byte ones and
-// in `longs` for the longer ones.
-template <const Rules& R, std::size_t... K>
-inline void prefixpairs(__m128i v, __m128i after, __m128i& shorts, __m128i& longs, std::index_sequence<K...>) {
-  using S = Sweep<R>;
-  ((S::longer[K] ? (longs = _mm_or_si128(longs, pair<S::last0[K], S::last1[K]>(v, after)))
-                 : (shorts = _mm_or_si128(shorts, pair<S::last0[K], S::last1[K]>(v, after)))),
-   ...);
-}
-
-// Always inlined into the sweep: a call per 64 bytes costs more than the
-// compares.
-template <const Rules& R, bool calls>
-[[gnu::always_inline]] inline void raw64(const char* p, Raw& r) {
-  using S = Sweep<R>;
-  for (unsigned q = 0; q < 4; ++q) {
-    const char* at = p + 16 * q;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-    const unsigned shift = 16 * q;
-    r.quote |= bits(eq<S::quote>(v), shift);
-    r.escaped |= bits(eq<S::escape>(before), shift);
-    r.nul |= bits(_mm_cmpeq_epi8(v, _mm_setzero_si128()), shift);
-    r.opens |= bits(_mm_or_si128(pair<S::open0, S::open1>(v, after), pair<S::line0, S::line1>(v, after)), shift);
-    r.close |= bits(pair<S::close0, S::close1>(v, after), shift);
-    r.mark |= bits(eq<S::mark>(v), shift);
-    if constexpr (calls) {
-      __m128i shorts = _mm_setzero_si128();
-      __m128i longs = _mm_setzero_si128();
-      prefixpairs<R>(v, after, shorts, longs, std::make_index_sequence<S::prefixes>{});
-      r.shorts |= bits(shorts, shift);
-      r.longs |= bits(longs, shift);
-    } else {
-      r.colon |= bits(eq<S::colon>(v), shift);
-      r.blank |= bits(anyof<S::blanks>(v), shift);
-      r.key |= bits(anyof<S::keys>(v), shift);
-    }
-  }
-}
-
 // Sets in `prefixes` the start of each longer prefix that ends in the two
 // bytes at `i` (which stand in one piece) and begins in the same piece.
 template <const Rules& R>
@@ -182,70 +121,86 @@ inline void longprefix(const char* text, std::size_t i, const std::uint64_t* end
   }
 }
 
-template <const Rules& R, bool calls>
-void build(const char* text, std::size_t size, const std::uint64_t* ends, BlockMaps& maps) {
-  const std::size_t words = (size + 63) / 64;
-  std::uint64_t starts_carry = 1;  // the block begins a piece
-  std::uint64_t add_carry = 0;     // of the blank-run sum below
-  std::uint64_t anynul = 0;
-  for (std::size_t w = 0; w < words; ++w) {
-    Raw r;
-    raw64<R, calls>(text + 64 * w, r);
-    const std::uint64_t end = ends[w];
-    const std::uint64_t starts = (end << 1) | starts_carry;  // first bytes of pieces
-    starts_carry = end >> 63;
-    const std::uint64_t valid = 64 * (w + 1) <= size ? ~std::uint64_t{0} : (std::uint64_t{1} << (size % 64)) - 1;
-    const std::uint64_t inpiece = ~end;  // a pair that begins here ends in the same piece
-    // An escape that ends a piece does not escape the quote that begins the next.
-    const std::uint64_t quote = r.quote & ~(r.escaped & ~starts);
-    const std::uint64_t nul = r.nul & valid;
-    const std::uint64_t events = quote | (r.opens & inpiece) | (r.mark & starts) | r.nul;
-    anynul |= nul;
-    maps.quotes[w] = (quote | nul) & valid;
-    maps.closes[w] = ((r.close & inpiece) | nul) & valid;
-    if constexpr (calls) {
-      maps.prefixes[w] = r.shorts & inpiece & valid;
-      maps.code[w] = events & valid;
-      // A longer prefix's start may lie in the word before.
-      for (std::uint64_t up = r.longs & inpiece & valid; up != 0; up &= up - 1) {
-        longprefix<R>(text, 64 * w + static_cast<std::size_t>(std::countr_zero(up)), ends, maps.prefixes);
-      }
-    } else {
-      // The first non-blank byte of each piece: a piece that begins with one
-      // is its own; from a piece that begins with blanks, adding its first
-      // bit to the run of blanks carries to the byte after the run.
-      const std::uint64_t blank = r.blank;
-      std::uint64_t sum;
-      const bool c1 = __builtin_add_overflow(blank, starts & blank, &sum);
-      const bool c2 = __builtin_add_overflow(sum, add_carry, &sum);
-      add_carry = (c1 || c2) ? 1 : 0;
-      const std::uint64_t first = ((starts & ~blank) | (sum & ~blank)) & valid;
-      maps.firsts[w] = first;
-      maps.code[w] = (events | (r.colon & ~starts) | (first & r.key)) & valid;
-    }
-  }
-  if constexpr (calls) {
-    for (std::size_t w = 0; w < words; ++w) maps.code[w] |= maps.prefixes[w];
-  }
-  for (std::size_t w = words; w < words + 2; ++w) {
-    maps.code[w] = maps.quotes[w] = maps.closes[w] = maps.prefixes[w] = maps.firsts[w] = 0;
-  }
-  maps.nuls = anynul != 0;
+
+// The sweep with SSE2, which every build of the block engine has.
+namespace sse2 {
+using Vec = __m128i;
+constexpr unsigned kWidth = 16;
+inline Vec load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline Vec cmpeq(Vec a, Vec b) { return _mm_cmpeq_epi8(a, b); }
+inline Vec vand(Vec a, Vec b) { return _mm_and_si128(a, b); }
+inline Vec vor(Vec a, Vec b) { return _mm_or_si128(a, b); }
+inline Vec set1(char c) { return _mm_set1_epi8(c); }
+inline Vec zero() { return _mm_setzero_si128(); }
+inline std::uint64_t mask(Vec m) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))); }
+#include "driver/blocksweep.inc"
+}  // namespace sse2
+
+// The same sweep with AVX2, 32 bytes at a time, for the processors that have
+// it: every function from here to the end of the namespace is compiled for
+// AVX2, and only called after the processor has been asked.
+#if defined(__x86_64__) || defined(__i386__)
+#define PALDRUNE_HAVE_AVX2_SWEEP 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace avx2 {
+using Vec = __m256i;
+constexpr unsigned kWidth = 32;
+inline Vec load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+inline Vec cmpeq(Vec a, Vec b) { return _mm256_cmpeq_epi8(a, b); }
+inline Vec vand(Vec a, Vec b) { return _mm256_and_si256(a, b); }
+inline Vec vor(Vec a, Vec b) { return _mm256_or_si256(a, b); }
+inline Vec set1(char c) { return _mm256_set1_epi8(c); }
+inline Vec zero() { return _mm256_setzero_si256(); }
+inline std::uint64_t mask(Vec m) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(m))); }
+#include "driver/blocksweep.inc"
+}  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+bool avx2sweep() {
+#ifdef PALDRUNE_HAVE_AVX2_SWEEP
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
 }
 
 }  // namespace
 
 template <const Rules& R>
-void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps) {
+void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps, Sweeps with) {
+  if (with == Sweeps::best) with = avx2sweep() ? Sweeps::avx2 : Sweeps::sse2;
+#ifdef PALDRUNE_HAVE_AVX2_SWEEP
+  if (with == Sweeps::avx2) {
+    if (calls) {
+      avx2::build<R, true>(text, size, ends, maps);
+    } else {
+      avx2::build<R, false>(text, size, ends, maps);
+    }
+    return;
+  }
+#endif
   if (calls) {
-    build<R, true>(text, size, ends, maps);
+    sse2::build<R, true>(text, size, ends, maps);
   } else {
-    build<R, false>(text, size, ends, maps);
+    sse2::build<R, false>(text, size, ends, maps);
   }
 }
 
-template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
-template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
+bool hassweep(Sweeps with) { return with != Sweeps::avx2 || avx2sweep(); }
+
+template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&, Sweeps);
+template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&, Sweeps);
 
 }  // namespace paldrune
 

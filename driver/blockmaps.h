@@ -1,7 +1,7 @@
 // Where the bytes that the block engine acts on stand in one block of text,
 // found in one sweep over the block before the engine's loop runs. The sweep
-// compares 16 bytes at a time with SSE2; a build without SSE2 has no block
-// engine.
+// compares 16 bytes at a time with SSE2, or 32 with AVX2 where the processor
+// has it; a build without SSE2 has no block engine.
 #ifndef PALDRUNE_DRIVER_BLOCKMAPS_H
 #define PALDRUNE_DRIVER_BLOCKMAPS_H
 
@@ -33,15 +33,25 @@ struct BlockMaps {
   bool nuls = false;                    // the block holds a NUL
 };
 
+// The instruction sets a sweep can use: SSE2, 16 bytes at a time, or AVX2,
+// 32 bytes at a time, where the processor has it; `best` the widest that
+// the processor has. They give the same maps.
+enum class Sweeps { best, sse2, avx2 };
+
+// True when this processor can sweep `with`.
+bool hassweep(Sweeps with);
+
 // Fills `maps` for the first `size` bytes of `text`, whose piece ends are
 // `ends` (as LineReader marks them), by the rules `R`, for the verification
-// pass when `calls` is set, else for the definition pass. Reads up to 64
-// bytes before `text` and after text[size].
+// pass when `calls` is set, else for the definition pass, sweeping with
+// `with`, which this processor must have. Reads up to 64 bytes before `text`
+// and after text[size].
 template <const Rules& R>
-void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps);
+void mapblock(const char* text, std::size_t size, const std::uint64_t* ends, bool calls, BlockMaps& maps,
+              Sweeps with = Sweeps::best);
 
-extern template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
-extern template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&);
+extern template void mapblock<kClassic>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&, Sweeps);
+extern template void mapblock<kCompiler>(const char*, std::size_t, const std::uint64_t*, bool, BlockMaps&, Sweeps);
 
 }  // namespace paldrune
 

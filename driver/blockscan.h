@@ -84,7 +84,7 @@ template <const Rules& R, class Events>
 class BlockScan final : public Scan {
  public:
   BlockScan(Looking looking, LineReader& reader, Events& to, const ScanPoint* from)
-      : Scan(R, looking, reader, to, from), events_(to), maps_(std::make_unique<BlockMaps>()) {
+      : Scan(R, looking, reader, to, from), events_(to), maps_(new BlockMaps) {
     if (from != nullptr) {
       // The reader holds the block in which the next piece begins, unless
       // the skipped pieces ended one.
@@ -340,6 +340,8 @@ class BlockScan final : public Scan {
   }
 
   Events& events_;  // to_, as its own class: a final class's events are called directly
+  // Not cleared when made: each block's sweep writes every word of it that
+  // the loop reads.
   std::unique_ptr<BlockMaps> maps_;
   bool held_ = false;      // the reader holds a block begun by an earlier scan
   bool inblock_ = false;   // a block is read and mapped

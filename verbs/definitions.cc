@@ -85,6 +85,16 @@ bool verbident(const Rules& rules, std::string_view name) {
 
 long headertest(Checking& c, long lastverb, char* line, long j) {
   const Rules& rules = c.rules;
+  // Most colons (":=" among them) follow no identifier that ends in the verb
+  // suffix: the bytes before the colon and its blanks tell, before anything
+  // is written.
+  const std::string_view suffix = rules.verb_suffix;
+  if (!suffix.empty()) {
+    long end = j - 1;
+    while (end > 0 && rules.blank.has(line[end])) --end;
+    const long size = static_cast<long>(suffix.size());
+    if (end + 1 < size || std::memcmp(line + end + 1 - size, suffix.data(), suffix.size()) != 0) return lastverb;
+  }
   line[j] = '\0';
   long k = j - 1;
   while (k > 0 && rules.blank.has(line[k])) line[k--] = '\0';
