@@ -38,6 +38,7 @@ struct Run {
 
   std::vector<Source> sources;        // one for each entry of the file table
   std::vector<std::string> includes;  // folders searched for included files
+  FolderNames folders;                // as read for the case-blind tries
   std::string outdir;                 // of the list and error files; "" the working directory
   std::vector<std::string> defines;   // the names defined at the start of each pass
   std::set<std::string> defined;      // the names defined now

@@ -80,15 +80,16 @@ class Control final : public ReadWatch {
 
 // Opens file-table entry `entry`; included files are searched for below the
 // include folders too, and a file found before it is opened is opened there.
-Opened openinput(const Run& run, std::size_t entry) {
+Opened openinput(Run& run, std::size_t entry) {
   const Source& source = run.sources[entry];
   if (!source.located.empty()) return openpath(source.located);
-  return openentry(source.written, run.out.at.files[entry], entry == 0 ? std::vector<std::string>{} : run.includes);
+  return openentry(source.written, run.out.at.files[entry], entry == 0 ? std::vector<std::string>{} : run.includes,
+                   &run.folders);
 }
 
 // True when the main file is the list file or the error file in `dir` ("" the
 // working directory) as they stand: the run would empty it before reading it.
-bool mainisoutput(const Run& run, const std::string& dir) {
+bool mainisoutput(Run& run, const std::string& dir) {
   struct stat list = {};
   struct stat error = {};
   const bool haslist = stat(outputpath(dir, kListFile).c_str(), &list) == 0;

@@ -22,14 +22,6 @@ std::string withslashes(std::string name) {
   return name;
 }
 
-bool sameletters(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (to_upper(a[i]) != to_upper(b[i])) return false;
-  }
-  return true;
-}
-
 // What a try of one path does: opens it, or looks at it without opening.
 struct Trial {
   bool opening;
@@ -54,7 +46,7 @@ bool trypath(const std::string& path, Trial& trial) {
 // The path, below `base` ("" for the working directory), of an existing
 // entry whose components equal those of `path` but for the case of A-Z, or
 // "" when there is none. The path found is `path` as the disk spells it.
-std::string foldedpath(const std::string& base, const std::string& path) {
+std::string foldedpath(const std::string& base, const std::string& path, FolderNames& names) {
   const bool absolute = !path.empty() && path[0] == '/';
   fs::path found = absolute ? fs::path("/") : fs::path(base);
   std::string spelled = absolute ? "/" : "";
@@ -67,17 +59,8 @@ std::string foldedpath(const std::string& base, const std::string& path) {
     if (part.empty()) continue;
     std::string best = part;
     if (part != "." && part != "..") {
-      bool any = false;
-      std::error_code error;
-      for (fs::directory_iterator it(found.empty() ? fs::path(".") : found, error), last; !error && it != last;
-           it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (sameletters(name, part) && (!any || name < best)) {
-          best = name;
-          any = true;
-        }
-      }
-      if (!any) return "";
+      best = names.match(found.empty() ? std::string(".") : found.string(), part);
+      if (best.empty()) return "";
     }
     found /= best;
     if (!spelled.empty() && spelled.back() != '/') spelled += '/';
@@ -89,27 +72,30 @@ std::string foldedpath(const std::string& base, const std::string& path) {
 // The three tries of `written` and `upper` below `base`, a folder ending in
 // '/' or "" for the working directory; the path of the one that succeeds, or
 // "".
-std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial) {
+std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial,
+                     FolderNames& names) {
   const std::string asw = withslashes(written);
   if (trypath(base + asw, trial)) return base + asw;
   const std::string asu = withslashes(upper);
   if (asu != asw && trypath(base + asu, trial)) return base + asu;
   if (trial.cut) return "";
-  const std::string folded = foldedpath(base, asu);
+  const std::string folded = foldedpath(base, asu, names);
   if (!folded.empty() && trypath(base + folded, trial)) return base + folded;
   return "";
 }
 
 // The tries of openentry(), one after the other until one succeeds.
 std::string trynames(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
-                     Trial& trial) {
-  std::string path = trythree("", written, upper, trial);
+                     Trial& trial, FolderNames* given) {
+  FolderNames own;  // for one look-up alone
+  FolderNames& names = given != nullptr ? *given : own;
+  std::string path = trythree("", written, upper, trial, names);
   if (!path.empty() || trial.cut || withslashes(written).starts_with('/')) return path;
   for (std::string dir : dirs) {
     if (dir.empty()) continue;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (dir != "/") dir += '/';
-    path = trythree(dir, written, upper, trial);
+    path = trythree(dir, written, upper, trial, names);
     if (!path.empty() || trial.cut) return path;
   }
   return path;
@@ -117,9 +103,29 @@ std::string trynames(const std::string& written, const std::string& upper, const
 
 }  // namespace
 
-Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
+std::string FolderNames::match(const std::string& folder, const std::string& part) {
+  auto [at, fresh] = folders_.try_emplace(folder);
+  if (fresh) {
+    ++reads_;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), last; !error && it != last; it.increment(error)) {
+      const std::string name = it->path().filename().string();
+      std::string key = name;
+      for (char& c : key) c = to_upper(c);
+      auto [named, added] = at->second.try_emplace(std::move(key), name);
+      if (!added && name < named->second) named->second = name;
+    }
+  }
+  std::string key = part;
+  for (char& c : key) c = to_upper(c);
+  const auto found = at->second.find(key);
+  return found != at->second.end() ? found->second : std::string();
+}
+
+Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                 FolderNames* names) {
   Trial trial{true};
-  std::string path = trynames(written, upper, dirs, trial);
+  std::string path = trynames(written, upper, dirs, trial, names);
   return Opened{trial.file, std::move(path)};
 }
 
@@ -129,10 +135,11 @@ Opened openpath(const std::string& path) {
   return Opened{trial.file, path};
 }
 
-Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs) {
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                    FolderNames* names) {
   Trial trial{false};
   Located located;
-  located.path = trynames(written, upper, dirs, trial);
+  located.path = trynames(written, upper, dirs, trial, names);
   if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
   return located;
 }

@@ -4,6 +4,7 @@
 #define PALDRUNE_DRIVER_OPENFILE_H
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,22 @@ struct Opened {
   std::string path;
 };
 
+// The entries of folders as a run has read them, for the try that ignores
+// case: each folder is read once, however many names are looked up in it.
+class FolderNames {
+ public:
+  // The name of the entry of `folder` that equals `part` but for the case of
+  // A-Z (the first in byte order where several do); "" when there is none.
+  std::string match(const std::string& folder, const std::string& part);
+  // How many folders have been read.
+  int reads() const { return reads_; }
+
+ private:
+  // folder -> its entries' names upper-cased -> the first such name
+  std::map<std::string, std::map<std::string, std::string>> folders_;
+  int reads_ = 0;
+};
+
 // Opens the file of a file-table entry for reading. Tries, in order, the name
 // as it was written, the upper-cased name, and a match of the upper-cased
 // name that ignores the case of A-Z component by component (the first real
@@ -23,8 +40,10 @@ struct Opened {
 // directory, and then the same three below each folder of `dirs`, in order;
 // a name that begins with '/' is tried in the working directory only. A
 // backslash separates folders like a slash. A try that finds a folder or no
-// readable file fails.
-Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {});
+// readable file fails. The folders read for the case-blind try are kept in
+// `names`, when given, for the next look-ups of the run.
+Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
+                 FolderNames* names = nullptr);
 
 // Opens the file at `path`, as one try of openentry().
 Opened openpath(const std::string& path);
@@ -46,7 +65,8 @@ struct Located {
   std::string path;
   FileId id;
 };
-Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {});
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
+                    FolderNames* names = nullptr);
 
 // The id of the open `file`, and whether it is a regular file (which can be
 // opened and read again from its start).

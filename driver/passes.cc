@@ -39,7 +39,7 @@ void includeinplace(Run& run, std::string name, std::string written) {
   long entry = named != run.named.end() ? named->second : -1;
   const auto readnow = [&run](long e) { return run.sources[static_cast<std::size_t>(e)].readin == run.phase; };
   if (entry >= 0 && readnow(entry)) return;
-  Located located = locateentry(written, name, run.includes);
+  Located located = locateentry(written, name, run.includes, &run.folders);
   if (located.id.known) {
     const auto same = run.ondisk.find(located.id);
     if (same != run.ondisk.end()) {

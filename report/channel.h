@@ -64,6 +64,19 @@ class Channel {
     }
   }
 
+  // Room for `n` more bytes, written straight into the buffer, flushing it
+  // first when they do not fit; nullptr when the channel is not open or `n`
+  // is more than the buffer holds. Bytes written there count once wrote()
+  // says how many.
+  char* room(std::size_t n) {
+    if (n > room_ - used_) {
+      if (!is_open() || n > kBufferSize) return nullptr;
+      flush();
+    }
+    return buffer_.get() + used_;
+  }
+  void wrote(std::size_t n) { used_ += n; }
+
   // True once any write, flush or close of this channel has failed; error()
   // is then the errno of the first failure.
   bool failed() const { return failed_; }

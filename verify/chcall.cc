@@ -27,6 +27,43 @@ constexpr Format kVerified = "Verified %12s, Line %5d: %s\n";
 constexpr Format kVerifiedPass = "Verified %12s, Line %5d: pass %s\n";
 constexpr Format kErrorBlock = "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n";
 
+// A Verified line, "Verified %12s, Line %5d: %s%s\n" with `lead` and `call`
+// as the last two, written straight into the console's buffer: there is
+// one for most calls of a game.
+void verifiedline(Channel& console, std::string_view file, long linenum, std::string_view lead, std::string_view call) {
+  char digits[24];
+  const std::string_view number = decimal(linenum, digits);
+  const std::size_t filepad = file.size() < 12 ? 12 - file.size() : 0;
+  const std::size_t numberpad = number.size() < 5 ? 5 - number.size() : 0;
+  const std::size_t n = 9 + filepad + file.size() + 7 + numberpad + number.size() + 2 + lead.size() + call.size() + 1;
+  char* out = console.room(n);
+  if (out == nullptr) {
+    say(console, lead.empty() ? kVerified : kVerifiedPass, {file, linenum, call});
+    return;
+  }
+  const char* const begin = out;
+  const auto text = [&out](std::string_view t) {
+    std::memcpy(out, t.data(), t.size());
+    out += t.size();
+  };
+  std::memcpy(out, "Verified ", 9);
+  out += 9;
+  std::memset(out, ' ', filepad);
+  out += filepad;
+  text(file);
+  std::memcpy(out, ", Line ", 7);
+  out += 7;
+  std::memset(out, ' ', numberpad);
+  out += numberpad;
+  text(number);
+  *out++ = ':';
+  *out++ = ' ';
+  text(lead);
+  text(call);
+  *out++ = '\n';
+  console.wrote(static_cast<std::size_t>(out - begin));
+}
+
 }  // namespace
 
 int prev(const Rules& rules, const char* line, long pos, std::string_view keyword) {
@@ -68,9 +105,9 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
     return ahead(pos + namelength);
   };
   // A Verified line showing the call from its prefix up to `end`.
-  const auto verified = [&](const Format& format, long end) {
+  const auto verified = [&](std::string_view lead, long end) {
     if (out.quiet) return;
-    say(*out.console, format, {out.at.file(), out.at.linenum, std::string_view(line + start, static_cast<std::size_t>(end - start))});
+    verifiedline(*out.console, out.at.file(), out.at.linenum, lead, std::string_view(line + start, static_cast<std::size_t>(end - start)));
   };
 
   // A redirection (doBreak -> heads) names another object's method: no
@@ -85,14 +122,14 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
       while (line[k] != '\0' && c.rules.word.has(line[k])) ++k;
       if (k == target) return fault(4);
       if (ioform) return fault(21);
-      verified(kVerified, k);
+      verified("", k);
       return ahead(k);
     }
   }
   const long n = argcount(c.rules, line + pos);
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
-    verified(kVerifiedPass, end + (line[end] != '\0' ? 1 : 0));
+    verified("pass ", end + (line[end] != '\0' ? 1 : 0));
     return ahead(end + prefix + 1);
   }
   if (n == -1 || n == -2) return fault(4);
@@ -103,7 +140,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   if (n > needed) return fault(11);
   // A well-formed list has a ')' at or after pos: the call text ends there.
   const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
-  verified(kVerified, close + 1);
+  verified("", close + 1);
   return ahead(close + prefix + 1);
 }
 
