@@ -1,14 +1,21 @@
 // gengame: writes a large synthetic TADS 2 game for the benchmark.
 //
-//   gengame SEED SCALE DIR
+//   gengame SEED SCALE DIR [--shape sections|real]
 //
 // At scale 1 the game is 1,000,000 lines in 20 files, GAME.T and the 19
 // files that it includes: 20,000 verb objects with 60,000 verb names (a few
 // hundred of them duplicated), 20,000 verb actions of both kinds, "action"
 // methods, and 300,000 call sites of every form and outcome (verified, pass,
 // each error kind, no match) mixed with ordinary code, strings and comments.
-// Every count scales with SCALE; the number of files does not. The same seed
-// and scale always give the same bytes.
+// Every count scales with SCALE; the number of files does not. The same seed,
+// scale and shape always give the same bytes.
+//
+// The shape says how the lines are laid out in files. "sections", the
+// default, is the layout above: GAME.T includes SECT01.T to SECT19.T, and all
+// twenty files have the same share of everything. "real" is laid out like a
+// game with its library: 40 files of 200 to 2,000 lines, sizes varying, in a
+// tree of includes three deep under GAME.T (see real_plan below). It is meant
+// for scales from 0.01 to 0.04: at 0.03, about 30,000 lines.
 //
 // Every line is written with the outcome it is meant to have: the definition
 // it holds and the calls it makes. Before a file is written, a line model of
@@ -422,19 +429,43 @@ struct Line {
 
 using Block = std::vector<Line>;
 
+enum class Shape { sections, real };
+
+// One file of the game and what goes into it.
+struct FilePlan {
+  // What a file holds besides its includes: verbs, the objects that make the
+  // calls and ordinary code (verbs), objects and code (code), or only
+  // comments and #define lines (header).
+  enum Role { header, verbs, code };
+
+  std::string name;
+  Role role = code;
+  std::vector<std::string> includes;  // the include lines, as written
+  bool crlf = false;                  // DOS line ends
+  long lines = 0;                     // exactly this many lines
+  long verb_first = 0, verb_end = 0;  // the verbs it holds, by number
+  long calls = 0;                     // call sites to start on here
+  bool fit = false;                   // objects that do not fit move to the next file
+  long reads = 0;                     // times the classic reading reads it
+};
+
 class Game {
  public:
   Game(std::uint64_t seed, double scale) : rng_(seed), seed_(seed), scale_(scale) {}
 
-  void write(const std::string& dir);
+  void write(const std::string& dir, Shape shape);
   const Totals& totals() const { return totals_; }
+  const std::vector<FilePlan>& files() const { return files_; }
 
  private:
   long scaled(double full) const { return std::lround(full * scale_); }
 
   void plan_actions(long count, long shared);
   void plan_words(long count);
-  void plan_verbs();
+  void plan_verbs(bool distinct_words);
+  void sections_plan();
+  void real_plan();
+  void write_file(const std::string& dir, FilePlan& plan, std::vector<Call>& carry, LineModel& model);
 
   std::string action_name();
   std::string verb_word();
@@ -444,6 +475,7 @@ class Game {
   Block verb_block(const Verb& v);
   Block thing_block(std::vector<Call>& queue, std::size_t& next);
   Block filler_block();
+  Block header_block();
   Call next_call();
 
   std::string args(long n, bool last);
@@ -461,6 +493,7 @@ class Game {
   std::vector<std::string> word_list_;                 // every verb name occurrence, in order
   std::vector<Verb> verbs_;
   long thing_count_ = 0;
+  std::vector<FilePlan> files_;
   Totals totals_;
 };
 
@@ -532,7 +565,9 @@ void Game::plan_words(long count) {
   }
 }
 
-void Game::plan_verbs() {
+// With `distinct_words`, no verb is given the same name twice: a name that
+// the verb has already is swapped with the next one that it has not.
+void Game::plan_verbs(bool distinct_words) {
   const long count = scaled(20000);
   plan_actions(count, scaled(40));
   plan_words(3 * count);
@@ -552,7 +587,18 @@ void Game::plan_verbs() {
     // Three names a verb on average: the counts of each pair of verbs add to six.
     delta = v % 2 == 0 ? rng_.range(-2, 2) : -delta;
     const long names = 3 + delta;
-    for (long k = 0; k < names; ++k) verb.words.push_back(word_list_[word++]);
+    for (long k = 0; k < names; ++k) {
+      if (distinct_words) {
+        std::size_t other = word;
+        const auto held = [&verb](const std::string& w) {
+          return std::find(verb.words.begin(), verb.words.end(), w) != verb.words.end();
+        };
+        while (other < word_list_.size() && held(word_list_[other])) ++other;
+        if (other == word_list_.size()) fail("no verb names left that the verb does not have");
+        std::swap(word_list_[word], word_list_[other]);
+      }
+      verb.words.push_back(word_list_[word++]);
+    }
     // The identifier is the first name in camel case: 'pick up' gives pickUpVerb.
     std::string ident;
     bool upper = false;

@@ -155,12 +155,17 @@ const std::vector<long>& ActionIndex::add(std::string_view name, long index, cha
 }
 
 ActionIndex::Found ActionIndex::lookup(const char* text) const {
+  // The run of letters and digits, and its hash as namehash64() makes it,
+  // in one loop.
   std::size_t run = 0;
-  while (is_alnum(text[run])) ++run;
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c; is_alnum(c = text[run]); ++run) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
   const Slot* best = nullptr;
   if (((lengths_ >> std::min<std::size_t>(run, 63)) & 1) != 0 && (run == 0 || leads_[static_cast<unsigned char>(text[0])])) {
-    const std::string_view name(text, run);
-    best = named(name, namehash64(name));
+    best = named(std::string_view(text, run), hash);
   }
   std::size_t known = run;  // text[0, known) holds no terminator
   for (const std::size_t length : odd_lengths_) {
