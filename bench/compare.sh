@@ -12,6 +12,8 @@
 #     with its args;
 #   - COUNT (default 3000) small random and mutated games of randgames.py,
 #     from the seed SEED (default 1).
+# OPTIONS, when set, holds words put before every case's arguments (such as
+# OPTIONS=--tads, to compare the compiler reading).
 # Needs python3 for the random games. Prints every case that differs and ends
 # with status 1 when any does, 0 otherwise.
 set -euo pipefail
@@ -33,7 +35,8 @@ onecase() {
     local bin=$ref
     [ $which = new ] && bin=$new
     local status=0
-    (cd "$scratch/$which" && timeout 60 "$bin" "${args[@]}" > "$scratch/$which.stdout") || status=$?
+    # shellcheck disable=SC2086 # OPTIONS is a list of words
+    (cd "$scratch/$which" && timeout 60 "$bin" ${OPTIONS:-} "${args[@]}" > "$scratch/$which.stdout") || status=$?
     echo "$status" > "$scratch/$which.status"
   done
   local bad=""
@@ -76,11 +79,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/paldrune-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 cases=()
-for game in "1 1" "1 0.25" "2 0.1" "3 0.02" "4 0.02" "5 0.5"; do
-  read -r seed scale <<< "$game"
-  dir="$work/gen-$seed-$scale"
+for game in "1 1" "1 0.25" "2 0.1" "3 0.02" "4 0.02" "5 0.5" "1 0.03 real" "6 0.01 real"; do
+  read -r seed scale shape <<< "$game"
+  dir="$work/gen-$seed-$scale${shape:+-$shape}"
   mkdir "$dir"
-  "$gengame" "$seed" "$scale" "$dir" > /dev/null
+  "$gengame" "$seed" "$scale" "$dir" ${shape:+--shape "$shape"} > /dev/null
   rm -f "$dir"/*.EXPECTED
   mkdir "$dir/in"
   mv "$dir"/*.T "$dir/in/"

@@ -440,7 +440,7 @@ struct FilePlan {
 
   std::string name;
   Role role = code;
-  std::vector<std::string> includes;  // the include lines, as written
+  Block head;                         // the lines that open it: a comment, includes
   bool crlf = false;                  // DOS line ends
   long lines = 0;                     // exactly this many lines
   long verb_first = 0, verb_end = 0;  // the verbs it holds, by number
@@ -897,120 +897,346 @@ Block Game::filler_block() {
 }
 
 // ---------------------------------------------------------------------------
-// Writing.
+// Header files: comments and #define lines, which neither pass looks into.
 
-void Game::write(const std::string& dir) {
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return s;
+}
+
+Block Game::header_block() {
+  static const std::vector<std::string> kinds = {"MAX", "MIN", "NUM", "COUNT", "WEIGHT", "BULK"};
+  Block b;
+  if (rng_.percent(65)) {
+    b.push_back(plain("// " + sentence(rng_.range(3, 10))));
+    for (long k = rng_.range(2, 9); k > 0; --k) {
+      const std::string value = rng_.percent(80) ? std::to_string(rng_.below(1000)) : rng_.percent(50) ? "true" : "nil";
+      b.push_back(plain("#define " + rng_.pick(kinds) + "_" + upper(rng_.pick(kNouns)) + std::to_string(rng_.below(100)) +
+                        " " + value));
+    }
+  } else {
+    b.push_back(plain("/*"));
+    for (long k = rng_.range(2, 6); k > 0; --k) b.push_back(plain(" *  " + sentence(rng_.range(4, 14))));
+    b.push_back(plain(" */"));
+  }
+  b.push_back(plain(""));
+  return b;
+}
+
+// ---------------------------------------------------------------------------
+// The layouts.
+
+// GAME.T and SECT01.T to SECT19.T, each with a twentieth of everything.
+void Game::sections_plan() {
   constexpr long kFiles = 20;
-  plan_verbs();
   const long calls = scaled(300000), lines = scaled(1000000);
   const long verbs = static_cast<long>(verbs_.size());
-  LineModel model(table_);
-  totals_.files = kFiles;
-
   for (long f = 0; f < kFiles; ++f) {
+    FilePlan p;
     char name[16];
     std::snprintf(name, sizeof name, "SECT%02ld.T", f);
-    const std::string file = f == 0 ? "GAME.T" : name;
-
-    std::vector<Block> heads;
+    p.name = f == 0 ? "GAME.T" : name;
+    p.role = FilePlan::verbs;
     if (f == 0) {
-      Block includes;
-      includes.push_back(plain("/* GAME.T: a generated game, seed " + std::to_string(seed_) + " */"));
-      includes.push_back(plain("#pragma C-"));
+      p.head.push_back(plain("/* GAME.T: a generated game, seed " + std::to_string(seed_) + " */"));
+      p.head.push_back(plain("#pragma C-"));
       for (long k = 1; k < kFiles; ++k) {
         char written[40];
         const long style = k % 3;
         std::snprintf(written, sizeof written,
                       style == 0 ? "#include <sect%02ld.t>" : style == 1 ? "#include \"sect%02ld.t\"" : "#  INCLUDE <SECT%02ld.T>",
                       k);
-        includes.push_back(Line{written, {Def::include, ""}, {}});
-      }
-      heads.push_back(std::move(includes));
-    }
-
-    // Verb objects keep their order, so the action entries keep theirs.
-    std::vector<Block> verb_blocks;
-    for (long v = verbs * f / kFiles; v < verbs * (f + 1) / kFiles; ++v) {
-      verb_blocks.push_back(verb_block(verbs_[static_cast<std::size_t>(v)]));
-    }
-    std::vector<Call> queue;
-    for (long k = calls * f / kFiles; k < calls * (f + 1) / kFiles; ++k) queue.push_back(next_call());
-    std::vector<Block> things;
-    for (std::size_t next = 0; next < queue.size();) things.push_back(thing_block(queue, next));
-    for (const Call& c : queue) totals_.outcomes[static_cast<std::size_t>(c.outcome)]++;
-
-    long used = 0;
-    for (const auto* group : {&heads, &verb_blocks, &things}) {
-      for (const Block& b : *group) used += static_cast<long>(b.size());
-    }
-    const long target = lines * (f + 1) / kFiles - lines * f / kFiles;
-    if (used > target) fail(file + ": more lines of verbs and calls than the file's share");
-    std::vector<Block> fillers;
-    while (used < target) {
-      fillers.push_back(filler_block());
-      used += static_cast<long>(fillers.back().size());
-    }
-    // The last filler is traded for single lines, so that the file has exactly its share.
-    if (used > target) {
-      used -= static_cast<long>(fillers.back().size());
-      fillers.pop_back();
-    }
-    for (; used < target; ++used) fillers.push_back(Block{plain(rng_.percent(50) ? "" : "// " + sentence(4))});
-
-    // Merge the three kinds of block at random, each kind in its own order.
-    std::vector<Block*> order;
-    for (Block& b : heads) order.push_back(&b);
-    std::size_t iv = 0, it = 0, ifl = 0;
-    while (iv < verb_blocks.size() || it < things.size() || ifl < fillers.size()) {
-      const long left = static_cast<long>(verb_blocks.size() - iv + things.size() - it + fillers.size() - ifl);
-      long r = rng_.below(left);
-      if (r < static_cast<long>(verb_blocks.size() - iv)) {
-        order.push_back(&verb_blocks[iv++]);
-      } else if ((r -= static_cast<long>(verb_blocks.size() - iv)) < static_cast<long>(things.size() - it)) {
-        order.push_back(&things[it++]);
-      } else {
-        order.push_back(&fillers[ifl++]);
+        p.head.push_back(Line{written, {Def::include, ""}, {}});
       }
     }
+    p.crlf = f == 7;  // one file as DOS writes it
+    p.lines = lines * (f + 1) / kFiles - lines * f / kFiles;
+    p.verb_first = verbs * f / kFiles;
+    p.verb_end = verbs * (f + 1) / kFiles;
+    p.calls = calls * (f + 1) / kFiles - calls * f / kFiles;
+    p.reads = 1;
+    files_.push_back(std::move(p));
+  }
+}
 
-    const std::string path = dir + "/" + file;
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) fail("cannot write " + path);
-    const bool crlf = f == 7;  // one file as DOS writes it
-    model.new_file();
-    std::string text;
-    for (const Block* b : order) {
-      for (const Line& l : *b) {
-        if (l.text.size() > 180) fail("line too long: " + l.text);
-        const std::string s = l.text + "\n";
-        std::vector<DefEvent> defs;
-        std::vector<CallEvent> seen;
-        model.replay(s, defs, seen);
-        // Calls that match no action are only counted where they were meant.
-        std::vector<CallEvent> matched;
-        for (const CallEvent& e : seen) {
-          if (e.outcome != Outcome::nomatch) {
-            matched.push_back(e);
-          } else {
-            for (const CallEvent& want : l.calls) {
-              if (want == e) matched.push_back(e);
-            }
+// A game with its library, 40 files under GAME.T:
+//
+//   GAME.T      LIBDEFS.T LIBCORE.T LIBVERBS.T LIBSYSV.T LIBMOVE.T VERBS.T REGIONA.T ... REGIOND.T
+//   LIBCORE.T   LIBDEFS.T LIBTHING.T LIBROOM.T LIBACTOR.T LIBMSGS.T
+//   LIBVERBS.T  LIBDEFS.T
+//   REGIONx.T   GAMEDEFS.T xROOMS.T xITEMS.T xDOORS.T xPEOPLE.T xPUZZLE.T
+//   xPUZZLE.T   xTEXT.T
+//
+// The library files have DOS line ends. LIBDEFS.T and GAMEDEFS.T are headers
+// included from several files, so the classic reading reads them 3 and 4
+// times and the compiler reading once; they hold only comments and #define
+// lines, so the totals do not depend on how often they are read.
+//
+// The verbs are in the files that GAME.T includes itself, none of which
+// includes a file with verbs, and GAME.T's own text has none. So the classic
+// reading (each file after the last one found, as the includes name them) and
+// the compiler reading (each file where its include stands, once) meet the
+// verbs in the same order, and both readings must give the same totals.
+void Game::real_plan() {
+  if (scale_ < 0.01 || scale_ > 0.04) fail("the real shape is meant for scales from 0.01 to 0.04");
+  struct Entry {
+    std::string name;
+    FilePlan::Role role;
+    std::vector<std::string> includes;  // file names, with the brackets or quotes of the directive
+    long verb_weight;
+    bool crlf;
+  };
+  std::vector<Entry> tree = {
+      {"GAME.T", FilePlan::code,
+       {"<libdefs.t>", "<libcore.t>", "<libverbs.t>", "<LIBSYSV.T>", "<libmove.t>", "\"verbs.t\"", "\"regiona.t\"",
+        "\"regionb.t\"", "\"REGIONC.T\"", "\"regiond.t\""},
+       0, false},
+      {"LIBDEFS.T", FilePlan::header, {}, 0, true},
+      {"LIBCORE.T", FilePlan::code, {"<libdefs.t>", "<libthing.t>", "<libroom.t>", "<libactor.t>", "<libmsgs.t>"}, 0, true},
+      {"LIBTHING.T", FilePlan::code, {}, 0, true},
+      {"LIBROOM.T", FilePlan::code, {}, 0, true},
+      {"LIBACTOR.T", FilePlan::code, {}, 0, true},
+      {"LIBMSGS.T", FilePlan::code, {}, 0, true},
+      {"LIBVERBS.T", FilePlan::verbs, {"<libdefs.t>"}, 30, true},
+      {"LIBSYSV.T", FilePlan::verbs, {}, 12, true},
+      {"LIBMOVE.T", FilePlan::verbs, {}, 13, true},
+      {"GAMEDEFS.T", FilePlan::header, {}, 0, false},
+      {"VERBS.T", FilePlan::verbs, {}, 25, false},
+  };
+  for (const std::string x : {"A", "B", "C", "D"}) {
+    const std::string lx = std::string(1, static_cast<char>(x[0] - 'A' + 'a'));
+    tree.push_back({"REGION" + x + ".T", FilePlan::verbs,
+                    {"\"gamedefs.t\"", "\"" + lx + "rooms.t\"", "\"" + lx + "items.t\"", "\"" + lx + "doors.t\"",
+                     "\"" + lx + "people.t\"", "\"" + lx + "puzzle.t\""},
+                    5, false});
+    for (const char* part : {"ROOMS", "ITEMS", "DOORS", "PEOPLE"}) tree.push_back({x + part + ".T", FilePlan::code, {}, 0, false});
+    tree.push_back({x + "PUZZLE.T", FilePlan::code, {"\"" + lx + "text.t\""}, 0, false});
+    tree.push_back({x + "TEXT.T", FilePlan::code, {}, 0, false});
+  }
+
+  // The order in which each reading meets the files' own text: the classic
+  // one reads every file named, each after the files found before it; the
+  // compiler one reads a file where it is included, once, and its own text
+  // after the files it includes at its top.
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t k = 0; k < tree.size(); ++k) index.emplace(tree[k].name, k);
+  const auto target = [&](const std::string& written) {
+    const auto found = index.find(upper(written.substr(1, written.size() - 2)));
+    if (found == index.end()) fail("the real shape includes a file it does not have: " + written);
+    return found->second;
+  };
+  std::vector<std::size_t> classic = {0};
+  for (std::size_t k = 0; k < classic.size(); ++k) {
+    for (const std::string& inc : tree[classic[k]].includes) classic.push_back(target(inc));
+  }
+  std::vector<std::size_t> compiler;
+  std::vector<bool> seen(tree.size(), false);
+  const auto visit = [&](const auto& self, std::size_t f) -> void {
+    seen[f] = true;
+    for (const std::string& inc : tree[f].includes) {
+      if (!seen[target(inc)]) self(self, target(inc));
+    }
+    compiler.push_back(f);
+  };
+  visit(visit, 0);
+  std::vector<std::size_t> classic_verbs, compiler_verbs;
+  std::vector<long> reads(tree.size(), 0);
+  for (const std::size_t f : classic) {
+    if (++reads[f] > 1 && tree[f].role != FilePlan::header) fail("the real shape reads a file with verbs or calls twice");
+    if (tree[f].role == FilePlan::verbs) classic_verbs.push_back(f);
+  }
+  for (const std::size_t f : compiler) {
+    if (tree[f].role == FilePlan::verbs) compiler_verbs.push_back(f);
+  }
+  if (compiler.size() != tree.size() || classic_verbs != compiler_verbs) {
+    fail("the two readings of the real shape would meet the verbs in different orders");
+  }
+
+  const long lines = scaled(1000000), calls = scaled(300000);
+  const long verbs = static_cast<long>(verbs_.size());
+  long weights = 0;
+  for (const Entry& e : tree) weights += e.verb_weight;
+  constexpr long kLeast = 200, kMost = 2000;
+  std::vector<long> least(tree.size(), kLeast);
+  long weight = 0, sum = 0, sum_least = 0, sum_most = 0;
+  for (std::size_t k = 0; k < tree.size(); ++k) {
+    const Entry& e = tree[k];
+    FilePlan p;
+    p.name = e.name;
+    p.role = e.role;
+    p.head.push_back(plain("/* " + e.name + ": " +
+                           (k == 0 ? "a generated game in the shape of a real one" : "part of a generated game") +
+                           ", seed " + std::to_string(seed_) + " */"));
+    if (k == 0) p.head.push_back(plain("#pragma C-"));
+    for (const std::string& inc : e.includes) p.head.push_back(Line{"#include " + inc, {Def::include, ""}, {}});
+    p.crlf = e.crlf;
+    p.fit = true;
+    p.reads = reads[k];
+    p.verb_first = verbs * weight / weights;
+    weight += e.verb_weight;
+    p.verb_end = verbs * weight / weights;
+    if (e.role == FilePlan::header) {
+      p.lines = rng_.range(kLeast, kLeast + 40);
+      least[k] = p.lines;
+    } else {
+      // A verb takes about six lines; a file with verbs has eight a verb, to
+      // leave room for objects and code.
+      const long need = static_cast<long>(p.head.size()) + 8 * (p.verb_end - p.verb_first);
+      least[k] = std::clamp(need, kLeast, kMost);
+      const long draw = rng_.below(kMost - kLeast + 1);
+      p.lines = std::max(least[k], kLeast + draw * draw / (kMost - kLeast));
+      sum_most += kMost;
+    }
+    sum += p.lines;
+    sum_least += e.role == FilePlan::header ? p.lines : least[k];
+    if (e.role == FilePlan::header) sum_most += p.lines;
+    files_.push_back(std::move(p));
+  }
+  if (lines < sum_least || lines > sum_most) fail("the real shape cannot hold this many lines");
+  // Lines are added to or taken from files at random until the total is exact.
+  while (sum != lines) {
+    const std::size_t k = static_cast<std::size_t>(rng_.below(static_cast<long>(files_.size())));
+    FilePlan& p = files_[k];
+    if (p.role == FilePlan::header) continue;
+    if (sum < lines && p.lines < kMost) ++p.lines, ++sum;
+    if (sum > lines && p.lines > least[k]) --p.lines, --sum;
+  }
+
+  // Call sites go to the files by the lines that their verbs leave.
+  std::vector<long> room(files_.size(), 0);
+  long rooms = 0;
+  for (std::size_t k = 0; k < files_.size(); ++k) {
+    const FilePlan& p = files_[k];
+    if (p.role == FilePlan::header) continue;
+    room[k] = p.lines - static_cast<long>(p.head.size()) - 13 * (p.verb_end - p.verb_first) / 2;
+    rooms += std::max(room[k], 0L);
+  }
+  long before = 0;
+  for (std::size_t k = 0; k < files_.size(); ++k) {
+    const long share = std::max(room[k], 0L);
+    files_[k].calls = calls * (before + share) / rooms - calls * before / rooms;
+    before += share;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+void Game::write_file(const std::string& dir, FilePlan& plan, std::vector<Call>& carry, LineModel& model) {
+  const std::string& file = plan.name;
+  std::vector<Block> heads;
+  if (!plan.head.empty()) heads.push_back(plan.head);
+
+  // Verb objects keep their order, so the action entries keep theirs.
+  std::vector<Block> verb_blocks;
+  for (long v = plan.verb_first; v < plan.verb_end; ++v) {
+    verb_blocks.push_back(verb_block(verbs_[static_cast<std::size_t>(v)]));
+  }
+  // A header takes no objects: the calls carried here go on to the next file.
+  std::vector<Call> queue, held;
+  (plan.role == FilePlan::header ? held : queue) = std::move(carry);
+  carry.clear();
+  for (long k = 0; k < plan.calls; ++k) queue.push_back(next_call());
+  long used = 0;
+  for (const auto* group : {&heads, &verb_blocks}) {
+    for (const Block& b : *group) used += static_cast<long>(b.size());
+  }
+  std::vector<Block> things;
+  std::size_t next = 0;
+  while (next < queue.size()) {
+    const std::size_t first = next;
+    Block b = thing_block(queue, next);
+    if (plan.fit && used + static_cast<long>(b.size()) > plan.lines) {
+      next = first;
+      break;
+    }
+    used += static_cast<long>(b.size());
+    things.push_back(std::move(b));
+  }
+  carry = std::move(held);
+  carry.insert(carry.end(), queue.begin() + static_cast<std::ptrdiff_t>(next), queue.end());
+  for (std::size_t k = 0; k < next; ++k) totals_.outcomes[static_cast<std::size_t>(queue[k].outcome)]++;
+
+  const long target = plan.lines;
+  if (used > target) fail(file + ": more lines of verbs and calls than the file's share");
+  std::vector<Block> fillers;
+  while (used < target) {
+    fillers.push_back(plan.role == FilePlan::header ? header_block() : filler_block());
+    used += static_cast<long>(fillers.back().size());
+  }
+  // The last filler is traded for single lines, so that the file has exactly its share.
+  if (used > target) {
+    used -= static_cast<long>(fillers.back().size());
+    fillers.pop_back();
+  }
+  for (; used < target; ++used) fillers.push_back(Block{plain(rng_.percent(50) ? "" : "// " + sentence(4))});
+
+  // Merge the three kinds of block at random, each kind in its own order.
+  std::vector<Block*> order;
+  for (Block& b : heads) order.push_back(&b);
+  std::size_t iv = 0, it = 0, ifl = 0;
+  while (iv < verb_blocks.size() || it < things.size() || ifl < fillers.size()) {
+    const long left = static_cast<long>(verb_blocks.size() - iv + things.size() - it + fillers.size() - ifl);
+    long r = rng_.below(left);
+    if (r < static_cast<long>(verb_blocks.size() - iv)) {
+      order.push_back(&verb_blocks[iv++]);
+    } else if ((r -= static_cast<long>(verb_blocks.size() - iv)) < static_cast<long>(things.size() - it)) {
+      order.push_back(&things[it++]);
+    } else {
+      order.push_back(&fillers[ifl++]);
+    }
+  }
+
+  const std::string path = dir + "/" + file;
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) fail("cannot write " + path);
+  model.new_file();
+  std::string text;
+  for (const Block* b : order) {
+    for (const Line& l : *b) {
+      if (l.text.size() > 180) fail("line too long: " + l.text);
+      const std::string s = l.text + "\n";
+      std::vector<DefEvent> defs;
+      std::vector<CallEvent> seen;
+      model.replay(s, defs, seen);
+      // Calls that match no action are only counted where they were meant.
+      std::vector<CallEvent> matched;
+      for (const CallEvent& e : seen) {
+        if (e.outcome != Outcome::nomatch) {
+          matched.push_back(e);
+        } else {
+          for (const CallEvent& want : l.calls) {
+            if (want == e) matched.push_back(e);
           }
         }
-        const bool defs_ok = l.def.def == Def::none
-                                 ? defs.empty()
-                                 : defs.size() == 1 && defs[0].def == l.def.def && defs[0].ident == l.def.ident;
-        if (!defs_ok || matched != l.calls) fail(file + ": line does not do what it was written for: " + l.text);
-        text += l.text;
-        text += crlf ? "\r\n" : "\n";
-        ++totals_.lines;
       }
+      const bool defs_ok = l.def.def == Def::none
+                               ? defs.empty()
+                               : defs.size() == 1 && defs[0].def == l.def.def && defs[0].ident == l.def.ident;
+      if (!defs_ok || matched != l.calls) fail(file + ": line does not do what it was written for: " + l.text);
+      text += l.text;
+      text += plan.crlf ? "\r\n" : "\n";
+      ++totals_.lines;
     }
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fclose(out) != 0) {
-      fail("cannot write " + path);
-    }
-    totals_.bytes += static_cast<long>(text.size());
   }
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fclose(out) != 0) {
+    fail("cannot write " + path);
+  }
+  totals_.bytes += static_cast<long>(text.size());
+}
+
+void Game::write(const std::string& dir, Shape shape) {
+  plan_verbs(shape == Shape::real);
+  if (shape == Shape::real) {
+    real_plan();
+  } else {
+    sections_plan();
+  }
+  LineModel model(table_);
+  totals_.files = static_cast<long>(files_.size());
+  std::vector<Call> carry;
+  for (FilePlan& plan : files_) write_file(dir, plan, carry, model);
+  if (!carry.empty()) fail("the call sites do not fit in the files");
 
   const std::string stats = dir + "/STATS.EXPECTED";
   std::FILE* s = std::fopen(stats.c_str(), "wb");
@@ -1033,8 +1259,15 @@ void Game::write(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: gengame SEED SCALE DIR\n");
+  Shape shape = Shape::sections;
+  if (argc == 6 && std::string_view(argv[4]) == "--shape") {
+    if (std::string_view(argv[5]) == "real") {
+      shape = Shape::real;
+    } else if (std::string_view(argv[5]) != "sections") {
+      fail("the shape is sections or real");
+    }
+  } else if (argc != 4) {
+    std::fprintf(stderr, "usage: gengame SEED SCALE DIR [--shape sections|real]\n");
     return 2;
   }
   char* end = nullptr;
@@ -1044,10 +1277,10 @@ int main(int argc, char** argv) {
   if (*end != '\0' || !(scale > 0.0) || scale > 10.0) fail("the scale must be a number above 0, at most 10");
 
   Game game(seed, scale);
-  game.write(argv[3]);
+  game.write(argv[3], shape);
   const Totals& t = game.totals();
-  std::printf("gengame: seed %llu, scale %g: %ld files, %ld lines, %ld bytes in %s\n", seed, scale, t.files,
-              t.lines, t.bytes, argv[3]);
+  std::printf("gengame: seed %llu, scale %g%s: %ld files, %ld lines, %ld bytes in %s\n", seed, scale,
+              shape == Shape::real ? ", shape real" : "", t.files, t.lines, t.bytes, argv[3]);
   std::printf("  verbs %ld, verb names %ld (%ld duplicate pairs)\n", t.verbs, t.words, t.duplicate_pairs);
   std::printf("  verb actions %ld (%ld sharing an earlier name), action methods %ld\n", t.actions,
               t.shared_actions, t.actoraction);
@@ -1055,5 +1288,10 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < t.outcomes.size(); ++k) std::printf("%s %s %ld", k ? "," : "", kOutcomeNames[k], t.outcomes[k]);
   std::printf("\n  errors %ld: %ld in calls, %ld in definitions, %ld duplicate names\n", t.errors(), t.call_errors(),
               t.definition_errors, t.duplicate_pairs);
+  std::string again;
+  for (const FilePlan& p : game.files()) {
+    if (p.reads > 1) again += (again.empty() ? " " : ", ") + p.name + " " + std::to_string(p.reads) + " times";
+  }
+  if (!again.empty()) std::printf("  read more than once by the classic reading:%s\n", again.c_str());
   return 0;
 }

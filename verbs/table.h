@@ -10,6 +10,7 @@
 #define PALDRUNE_VERBS_TABLE_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,9 +175,9 @@ class WordGroups {
 };
 
 struct VerbTable {
-  std::vector<VerbEntry> vname;
-  std::vector<WordEntry> vword;
-  std::vector<ActionEntry> vact;
+  std::deque<VerbEntry> vname;
+  std::deque<WordEntry> vword;
+  std::deque<ActionEntry> vact;
   ActionIndex actions;
   WordGroups words;
 };

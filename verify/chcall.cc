@@ -1,5 +1,6 @@
 #include "verify/chcall.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -27,41 +28,73 @@ constexpr Format kVerified = "Verified %12s, Line %5d: %s\n";
 constexpr Format kVerifiedPass = "Verified %12s, Line %5d: pass %s\n";
 constexpr Format kErrorBlock = "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n";
 
-// A Verified line, "Verified %12s, Line %5d: %s%s\n" with `lead` and `call`
-// as the last two, written straight into the console's buffer: there is
-// one for most calls of a game.
+// Writes a line straight into a channel's buffer: for the lines that a
+// check writes for most calls, where each piece of a format would be a write
+// of its own. A line that does not fit (the channel is not open) is written
+// by `fallback`.
+class Direct {
+ public:
+  Direct(Channel& channel, std::size_t most) : channel_(channel), begin_(channel.room(most)), at_(begin_) {}
+  bool ready() const { return begin_ != nullptr; }
+  void text(std::string_view t) {
+    std::memcpy(at_, t.data(), t.size());
+    at_ += t.size();
+  }
+  // `t` right-aligned in `width` bytes, as "%12s" writes it.
+  void right(std::string_view t, std::size_t width) {
+    if (t.size() < width) {
+      std::memset(at_, ' ', width - t.size());
+      at_ += width - t.size();
+    }
+    text(t);
+  }
+  ~Direct() {
+    if (begin_ != nullptr) channel_.wrote(static_cast<std::size_t>(at_ - begin_));
+  }
+
+ private:
+  Channel& channel_;
+  char* const begin_;
+  char* at_;
+};
+
+// A Verified line, kVerified or kVerifiedPass (`lead` "" or "pass ").
 void verifiedline(Channel& console, std::string_view file, long linenum, std::string_view lead, std::string_view call) {
   char digits[24];
   const std::string_view number = decimal(linenum, digits);
-  const std::size_t filepad = file.size() < 12 ? 12 - file.size() : 0;
-  const std::size_t numberpad = number.size() < 5 ? 5 - number.size() : 0;
-  const std::size_t n = 9 + filepad + file.size() + 7 + numberpad + number.size() + 2 + lead.size() + call.size() + 1;
-  char* out = console.room(n);
-  if (out == nullptr) {
+  Direct out(console, 9 + std::max<std::size_t>(file.size(), 12) + 7 + std::max<std::size_t>(number.size(), 5) + 2 +
+                          lead.size() + call.size() + 1);
+  if (!out.ready()) {
     say(console, lead.empty() ? kVerified : kVerifiedPass, {file, linenum, call});
     return;
   }
-  const char* const begin = out;
-  const auto text = [&out](std::string_view t) {
-    std::memcpy(out, t.data(), t.size());
-    out += t.size();
-  };
-  std::memcpy(out, "Verified ", 9);
-  out += 9;
-  std::memset(out, ' ', filepad);
-  out += filepad;
-  text(file);
-  std::memcpy(out, ", Line ", 7);
-  out += 7;
-  std::memset(out, ' ', numberpad);
-  out += numberpad;
-  text(number);
-  *out++ = ':';
-  *out++ = ' ';
-  text(lead);
-  text(call);
-  *out++ = '\n';
-  console.wrote(static_cast<std::size_t>(out - begin));
+  out.text("Verified ");
+  out.right(file, 12);
+  out.text(", Line ");
+  out.right(number, 5);
+  out.text(": ");
+  out.text(lead);
+  out.text(call);
+  out.text("\n");
+}
+
+// The console's block of a call error, kErrorBlock.
+void errorblock(Channel& console, std::string_view file, long linenum, std::string_view line) {
+  char digits[24];
+  const std::string_view number = decimal(linenum, digits);
+  Direct out(console, 23 + std::max<std::size_t>(file.size(), 12) + 7 + std::max<std::size_t>(number.size(), 5) + 2 +
+                          line.size() + 1);
+  if (!out.ready()) {
+    say(console, kErrorBlock, {file, linenum, line});
+    return;
+  }
+  out.text("\n***   ERROR   ***  in ");
+  out.right(file, 12);
+  out.text(", Line ");
+  out.right(number, 5);
+  out.text(":\n");
+  out.text(line);
+  out.text("\n");
 }
 
 }  // namespace
@@ -101,7 +134,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   // just after the action name.
   const auto fault = [&](long errkind) {
     errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-    say(*out.console, kErrorBlock, {out.at.file(), out.at.linenum, line});
+    errorblock(*out.console, out.at.file(), out.at.linenum, line);
     return ahead(pos + namelength);
   };
   // A Verified line showing the call from its prefix up to `end`.
