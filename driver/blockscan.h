@@ -387,7 +387,7 @@ std::unique_ptr<Scan> openscanfor(Engine engine, const Rules& rules, Looking loo
 #else
   (void)engine;
 #endif
-  return openscan(Engine::portable, rules, looking, reader, static_cast<ScanEvents&>(to), from);
+  return openportablescan(rules, looking, reader, to, from);
 }
 
 }  // namespace paldrune

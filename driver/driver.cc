@@ -1,7 +1,5 @@
 #include "driver/driver.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <memory>
 #include <new>
@@ -31,15 +29,10 @@ std::string outputpath(const std::string& dir, const char* name) {
 }
 
 // An open input file, closed however its reading ends.
-struct InputFile {
-  std::FILE* file;
-  explicit InputFile(std::FILE* f) : file(f) {}
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile() {
-    if (file != nullptr) std::fclose(file);
-  }
+struct Closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
 };
+using InputFile = std::unique_ptr<std::FILE, Closer>;
 
 // Thrown when the run has been asked to stop; caught at the entry point.
 struct Interrupted {};
@@ -90,16 +83,13 @@ Opened openinput(Run& run, std::size_t entry) {
 // True when the main file is the list file or the error file in `dir` ("" the
 // working directory) as they stand: the run would empty it before reading it.
 bool mainisoutput(Run& run, const std::string& dir) {
-  struct stat list = {};
-  struct stat error = {};
-  const bool haslist = stat(outputpath(dir, kListFile).c_str(), &list) == 0;
-  const bool haserror = stat(outputpath(dir, kErrorFile).c_str(), &error) == 0;
-  if (!haslist && !haserror) return false;
+  const FileId list = pathid(outputpath(dir, kListFile));
+  const FileId error = pathid(outputpath(dir, kErrorFile));
+  if (!list.known && !error.known) return false;
   const InputFile first(openinput(run, 0).file);
-  struct stat file = {};
-  if (first.file == nullptr || fstat(fileno(first.file), &file) != 0) return false;
-  const auto same = [&file](const struct stat& other) { return file.st_dev == other.st_dev && file.st_ino == other.st_ino; };
-  return (haslist && same(list)) || (haserror && same(error));
+  if (!first) return false;
+  const FileId main = fileid(first.get());
+  return main.known && (main == list || main == error);
 }
 
 // The driver's own stop for an input file that cannot be opened or read.
@@ -159,9 +149,7 @@ class EntryReading {
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
     Opened opened = openinput(run_, entry_);
-    input_.reset(opened.file);
-    if (control_.stopping()) throw Interrupted{};
-    if (!input_) cannotopen(run_, name);
+    take(opened.file);
     run_.out.at.paths[entry_] = std::move(opened.path);
     if (run_.rules->includes_in_place) {
       run_.sources[entry_].readin = run_.phase;
@@ -211,11 +199,16 @@ class EntryReading {
     run_.out.at.curfile = static_cast<long>(entry_);
     --run_.depth;
     if (closed) {
-      input_.reset(openpath(run_.out.at.paths[entry_]).file);
-      if (control_.stopping()) throw Interrupted{};
-      if (!input_) cannotopen(run_, run_.out.at.files[entry_]);
+      take(openpath(run_.out.at.paths[entry_]).file);
       start(&point);
     }
+  }
+
+  // The input as an open (that a signal may have cut short) left it.
+  void take(std::FILE* file) {
+    input_.reset(file);
+    if (control_.stopping()) throw Interrupted{};
+    if (!input_) cannotopen(run_, run_.out.at.files[entry_]);
   }
 
   // Gives up the scan and the reader.
@@ -224,15 +217,11 @@ class EntryReading {
     if (reader_) readers_.give(std::move(reader_));
   }
 
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-
   Run& run_;
   Control& control_;
   Readers& readers_;
   const std::size_t entry_;
-  std::unique_ptr<std::FILE, Closer> input_;
+  InputFile input_;
   bool regular_ = false;  // the input is a regular file
   std::unique_ptr<LineReader> reader_;
   DefinitionPass definitions_;
@@ -252,12 +241,7 @@ void statistics(Run& run) {
 
 // The whole run after the command line has been found good.
 int check(Run& run, const std::string& argument, Control& control) {
-  std::string upper = argument;
-  for (char& c : upper) c = to_upper(c);
-  run.out.at.files.push_back(upper);
-  run.out.at.paths.emplace_back();
-  run.sources.push_back(Source{argument, -1});
-  run.named.emplace(upper, 0);
+  run.addentry(upper(argument), argument, -1);
   Report& out = run.out;
   const std::string listfile = outputpath(run.outdir, kListFile);
   const std::string errorfile = outputpath(run.outdir, kErrorFile);

@@ -110,15 +110,11 @@ std::string FolderNames::match(const std::string& folder, const std::string& par
     std::error_code error;
     for (fs::directory_iterator it(folder, error), last; !error && it != last; it.increment(error)) {
       const std::string name = it->path().filename().string();
-      std::string key = name;
-      for (char& c : key) c = to_upper(c);
-      auto [named, added] = at->second.try_emplace(std::move(key), name);
+      auto [named, added] = at->second.try_emplace(upper(name), name);
       if (!added && name < named->second) named->second = name;
     }
   }
-  std::string key = part;
-  for (char& c : key) c = to_upper(c);
-  const auto found = at->second.find(key);
+  const auto found = at->second.find(upper(part));
   return found != at->second.end() ? found->second : std::string();
 }
 
@@ -142,6 +138,12 @@ Located locateentry(const std::string& written, const std::string& upper, const 
   located.path = trynames(written, upper, dirs, trial, names);
   if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
   return located;
+}
+
+FileId pathid(const std::string& path) {
+  struct stat st = {};
+  if (stat(path.c_str(), &st) != 0) return FileId{};
+  return FileId{st.st_dev, st.st_ino};
 }
 
 FileId fileid(std::FILE* file, bool* regular) {

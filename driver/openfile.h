@@ -68,6 +68,9 @@ struct Located {
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
                     FolderNames* names = nullptr);
 
+// The id of the file at `path` (not known when there is none).
+FileId pathid(const std::string& path);
+
 // The id of the open `file`, and whether it is a regular file (which can be
 // opened and read again from its start).
 FileId fileid(std::FILE* file, bool* regular = nullptr);

@@ -14,21 +14,22 @@ namespace {
   fatalat(run.out, "Include file definition not interpreted.", 1, line);
 }
 
+// Stops the run when the file table has no room for one more entry.
+void roomforentry(Run& run) {
+  if (run.out.at.files.size() >= kMaxFiles) fatalat(run.out, "Too many include files.", 3, "Fatal error.\n");
+}
+
 // Appends the file named by `name` (upper-cased) and `written` (as it stood in
 // the line) to the file table, after the loop and size checks.
 void appendinclude(Run& run, std::string name, std::string written) {
-  auto& files = run.out.at.files;
+  const auto& files = run.out.at.files;
   for (long f = run.out.at.curfile; f >= 0; f = run.sources[static_cast<std::size_t>(f)].includer) {
     if (files[static_cast<std::size_t>(f)] == name) {
       fatalat(run.out, "Include file " + name + " includes itself.", 2, "Fatal error.\n");
     }
   }
-  if (files.size() >= kMaxFiles) {
-    fatalat(run.out, "Too many include files.", 3, "Fatal error.\n");
-  }
-  files.push_back(std::move(name));
-  run.out.at.paths.emplace_back();
-  run.sources.push_back(Source{std::move(written), run.out.at.curfile});
+  roomforentry(run);
+  run.addentry(std::move(name), std::move(written), run.out.at.curfile);
 }
 
 // Reading includes in place: the file of an include directive, named by
@@ -48,13 +49,8 @@ void includeinplace(Run& run, std::string name, std::string written) {
     }
   }
   if (entry < 0) {
-    auto& files = run.out.at.files;
-    if (files.size() >= kMaxFiles) fatalat(run.out, "Too many include files.", 3, "Fatal error.\n");
-    entry = static_cast<long>(files.size());
-    run.named.emplace(name, entry);
-    files.push_back(std::move(name));
-    run.out.at.paths.emplace_back();
-    run.sources.push_back(Source{std::move(written), run.out.at.curfile});
+    roomforentry(run);
+    entry = run.addentry(std::move(name), std::move(written), run.out.at.curfile);
   }
   Source& source = run.sources[static_cast<std::size_t>(entry)];
   source.readin = run.phase;

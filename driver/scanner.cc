@@ -114,16 +114,14 @@ long lastprefix(const Rules& rules, const char* line) {
   return last;
 }
 
+std::unique_ptr<Scan> openportablescan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
+                                       const ScanPoint* from) {
+  return std::make_unique<PortableScan>(rules, looking, reader, to, from);
+}
+
 std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
                                const ScanPoint* from) {
-#ifdef __SSE2__
-  if (engine == Engine::blockmaps) {
-    if (auto scan = openblockscan(rules, looking, reader, to, from)) return scan;
-  }
-#else
-  (void)engine;
-#endif
-  return std::make_unique<PortableScan>(rules, looking, reader, to, from);
+  return openscanfor(engine, rules, looking, reader, to, from);
 }
 
 }  // namespace paldrune

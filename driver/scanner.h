@@ -146,6 +146,11 @@ long lastprefix(const Rules& rules, const char* line);
 std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
                                const ScanPoint* from = nullptr);
 
+// A scan of the portable engine, which every build holds; openscan() and
+// openscanfor() choose the engine.
+std::unique_ptr<Scan> openportablescan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
+                                       const ScanPoint* from = nullptr);
+
 }  // namespace paldrune
 
 #endif

@@ -4,6 +4,8 @@
 #ifndef PALDRUNE_REPORT_CHARS_H
 #define PALDRUNE_REPORT_CHARS_H
 
+#include <string>
+
 namespace paldrune {
 
 constexpr bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -11,6 +13,12 @@ constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_alnum(char c) { return is_letter(c) || is_digit(c); }
 constexpr char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `text` with a-z upper-cased, as DOS names are shown and compared.
+inline std::string upper(std::string text) {
+  for (char& c : text) c = to_upper(c);
+  return text;
+}
 
 }  // namespace paldrune
 

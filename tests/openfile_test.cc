@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "report/chars.h"
 #include "tests/scratch.h"
 
 namespace paldrune {
@@ -43,11 +44,9 @@ TEST(OpenEntry, TriesAndFolders) {
   };
   FolderNames names;
   for (const auto& c : cases) {
-    std::string upper = c.written;
-    for (char& ch : upper) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-    const Opened opened = openentry(c.written, upper, c.dirs, &names);
+    const Opened opened = openentry(c.written, upper(c.written), c.dirs, &names);
     EXPECT_EQ(opened.path, c.path) << c.written;
-    const Located located = locateentry(c.written, upper, c.dirs, &names);
+    const Located located = locateentry(c.written, upper(c.written), c.dirs, &names);
     EXPECT_EQ(located.path, c.path) << c.written;
     EXPECT_EQ(located.id.known, opened.file != nullptr) << c.written;
     if (opened.file != nullptr) {

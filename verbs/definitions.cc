@@ -85,26 +85,20 @@ bool verbident(const Rules& rules, std::string_view name) {
 
 long headertest(Checking& c, long lastverb, char* line, long j) {
   const Rules& rules = c.rules;
-  // Most colons (":=" among them) follow no identifier that ends in the verb
-  // suffix: the bytes before the colon and its blanks tell, before anything
-  // is written.
-  const std::string_view suffix = rules.verb_suffix;
-  if (!suffix.empty()) {
-    long end = j - 1;
-    while (end > 0 && rules.blank.has(line[end])) --end;
-    const long size = static_cast<long>(suffix.size());
-    if (end + 1 < size || std::memcmp(line + end + 1 - size, suffix.data(), suffix.size()) != 0) return lastverb;
-  }
-  line[j] = '\0';
-  long k = j - 1;
-  while (k > 0 && rules.blank.has(line[k])) line[k--] = '\0';
+  // The identifier before the colon and its blanks. Most colons (":=" among
+  // them) follow none that ends in the verb suffix, and the line up to the
+  // colon tells so before the identifier is looked for (the suffix holds no
+  // byte that ends one); nothing is written for them.
+  long end = j - 1;
+  while (end > 0 && rules.blank.has(line[end])) --end;
+  if (!verbident(rules, std::string_view(line, static_cast<std::size_t>(end + 1)))) return lastverb;
+  long k = end;
   while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
-  const char* ident = line + k + 1;
-  // The terminators stand after the identifier: the bytes before it are as
-  // read.
+  char* ident = line + k + 1;
   const Before before = rules.object_headers ? objectprefix(rules, line, ident) : Before::nothing;
   if (before == Before::other) return lastverb;
-  if (!verbident(rules, ident)) return lastverb;
+  // The identifier ends the line's text from here on, up to the colon.
+  std::memset(line + end + 1, '\0', static_cast<std::size_t>(j - end));
   if (before == Before::replaceword && rules.replaces) discardverbs(c.table, ident);
   return newverb(c, lastverb, ident);
 }

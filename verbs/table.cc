@@ -9,13 +9,14 @@ namespace paldrune {
 
 namespace {
 
-// FNV-1a over all 64 bits, for the action slots and their filter.
+// FNV-1a over all 64 bits, for the action slots and their filter: the hash
+// of no bytes, and the step that takes one more.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+inline std::uint64_t hashstep(std::uint64_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 1099511628211ull; }
+
 std::uint64_t namehash64(std::string_view name) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const char c : name) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
+  std::uint64_t h = kHashStart;
+  for (const char c : name) h = hashstep(h, c);
   return h;
 }
 
@@ -158,11 +159,8 @@ ActionIndex::Found ActionIndex::lookup(const char* text) const {
   // The run of letters and digits, and its hash as namehash64() makes it,
   // in one loop.
   std::size_t run = 0;
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char c; is_alnum(c = text[run]); ++run) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
+  std::uint64_t hash = kHashStart;
+  for (char c; is_alnum(c = text[run]); ++run) hash = hashstep(hash, c);
   const Slot* best = nullptr;
   if (((lengths_ >> std::min<std::size_t>(run, 63)) & 1) != 0 && (run == 0 || leads_[static_cast<unsigned char>(text[0])])) {
     best = named(std::string_view(text, run), hash);

@@ -1,6 +1,5 @@
 #include "verify/chcall.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -22,79 +21,46 @@ long required(char kind, int form, bool disambig) {
   return form == 2 ? 1 : 2;
 }
 
-// The messages of a call, made once: a format written in the call would be
-// built anew on the stack each time.
-constexpr Format kVerified = "Verified %12s, Line %5d: %s\n";
-constexpr Format kVerifiedPass = "Verified %12s, Line %5d: pass %s\n";
-constexpr Format kErrorBlock = "\n***   ERROR   ***  in %12s, Line %5d:\n%s\n";
+// The console's lines of a call: "HEAD%12s, Line %5d" with the file and the
+// line number, then `a`, `b`, `c` and a line feed. A Verified line is
+// "Verified " ... ": ", "" or "pass ", the call; an error's block is
+// "\n***   ERROR   ***  in " ... ":\n", the whole line, "". There is one for
+// most calls of a game, so it is written straight into the console's buffer;
+// only a line that does not fit there (the console is not open) goes
+// through the formatter.
+constexpr Format kCallLine = "%s%12s, Line %5d%s%s%s\n";
 
-// Writes a line straight into a channel's buffer: for the lines that a
-// check writes for most calls, where each piece of a format would be a write
-// of its own. A line that does not fit (the channel is not open) is written
-// by `fallback`.
-class Direct {
- public:
-  Direct(Channel& channel, std::size_t most) : channel_(channel), begin_(channel.room(most)), at_(begin_) {}
-  bool ready() const { return begin_ != nullptr; }
-  void text(std::string_view t) {
-    std::memcpy(at_, t.data(), t.size());
-    at_ += t.size();
-  }
-  // `t` right-aligned in `width` bytes, as "%12s" writes it.
-  void right(std::string_view t, std::size_t width) {
-    if (t.size() < width) {
-      std::memset(at_, ' ', width - t.size());
-      at_ += width - t.size();
-    }
-    text(t);
-  }
-  ~Direct() {
-    if (begin_ != nullptr) channel_.wrote(static_cast<std::size_t>(at_ - begin_));
-  }
-
- private:
-  Channel& channel_;
-  char* const begin_;
-  char* at_;
-};
-
-// A Verified line, kVerified or kVerifiedPass (`lead` "" or "pass ").
-void verifiedline(Channel& console, std::string_view file, long linenum, std::string_view lead, std::string_view call) {
+// Inlined at its two calls, where the head and `a` are constants.
+[[gnu::always_inline]] inline void callline(Channel& console, std::string_view head, std::string_view file,
+                                            long linenum, std::string_view a, std::string_view b, std::string_view c) {
   char digits[24];
   const std::string_view number = decimal(linenum, digits);
-  Direct out(console, 9 + std::max<std::size_t>(file.size(), 12) + 7 + std::max<std::size_t>(number.size(), 5) + 2 +
-                          lead.size() + call.size() + 1);
-  if (!out.ready()) {
-    say(console, lead.empty() ? kVerified : kVerifiedPass, {file, linenum, call});
+  const std::size_t filepad = file.size() < 12 ? 12 - file.size() : 0;
+  const std::size_t numberpad = number.size() < 5 ? 5 - number.size() : 0;
+  char* const begin = console.room(head.size() + filepad + file.size() + 7 + numberpad + number.size() + a.size() +
+                                   b.size() + c.size() + 1);
+  if (begin == nullptr) {
+    say(console, kCallLine, {head, file, linenum, a, b, c});
     return;
   }
-  out.text("Verified ");
-  out.right(file, 12);
-  out.text(", Line ");
-  out.right(number, 5);
-  out.text(": ");
-  out.text(lead);
-  out.text(call);
-  out.text("\n");
-}
-
-// The console's block of a call error, kErrorBlock.
-void errorblock(Channel& console, std::string_view file, long linenum, std::string_view line) {
-  char digits[24];
-  const std::string_view number = decimal(linenum, digits);
-  Direct out(console, 23 + std::max<std::size_t>(file.size(), 12) + 7 + std::max<std::size_t>(number.size(), 5) + 2 +
-                          line.size() + 1);
-  if (!out.ready()) {
-    say(console, kErrorBlock, {file, linenum, line});
-    return;
-  }
-  out.text("\n***   ERROR   ***  in ");
-  out.right(file, 12);
-  out.text(", Line ");
-  out.right(number, 5);
-  out.text(":\n");
-  out.text(line);
-  out.text("\n");
+  char* out = begin;
+  const auto text = [&out](std::string_view t) {
+    std::memcpy(out, t.data(), t.size());
+    out += t.size();
+  };
+  text(head);
+  std::memset(out, ' ', filepad);
+  out += filepad;
+  text(file);
+  text(", Line ");
+  std::memset(out, ' ', numberpad);
+  out += numberpad;
+  text(number);
+  text(a);
+  text(b);
+  text(c);
+  *out++ = '\n';
+  console.wrote(static_cast<std::size_t>(out - begin));
 }
 
 }  // namespace
@@ -134,13 +100,14 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   // just after the action name.
   const auto fault = [&](long errkind) {
     errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-    errorblock(*out.console, out.at.file(), out.at.linenum, line);
+    callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
     return ahead(pos + namelength);
   };
   // A Verified line showing the call from its prefix up to `end`.
   const auto verified = [&](std::string_view lead, long end) {
     if (out.quiet) return;
-    verifiedline(*out.console, out.at.file(), out.at.linenum, lead, std::string_view(line + start, static_cast<std::size_t>(end - start)));
+    callline(*out.console, "Verified ", out.at.file(), out.at.linenum, ": ", lead,
+             std::string_view(line + start, static_cast<std::size_t>(end - start)));
   };
 
   // A redirection (doBreak -> heads) names another object's method: no
@@ -148,7 +115,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   if (!c.rules.redirect.empty()) {
     long k = pos + namelength;
     while (c.rules.blank.has(line[k])) ++k;
-    if (std::string_view(line + k).starts_with(c.rules.redirect)) {
+    if (begins(line + k, c.rules.redirect)) {
       k += static_cast<long>(c.rules.redirect.size());
       while (c.rules.blank.has(line[k])) ++k;
       const long target = k;
