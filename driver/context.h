@@ -4,12 +4,15 @@
 #ifndef PALDRUNE_DRIVER_CONTEXT_H
 #define PALDRUNE_DRIVER_CONTEXT_H
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "driver/linereader.h"
 #include "driver/openfile.h"
 #include "driver/rules.h"
 #include "driver/scanner.h"
@@ -28,6 +31,23 @@ struct Source {
   // it ("" for the usual tries), and the pass that last read it (-1 none).
   std::string located;
   int readin = -1;
+  // The bytes of a file that cannot be read twice, as the definition pass
+  // read them, for the verification pass; nullptr for a file that is opened
+  // again.
+  std::unique_ptr<KeptInput> kept;
+};
+
+// The most bytes of input that cannot be read twice that one run keeps.
+constexpr std::size_t kMaxKept = std::size_t{1} << 30;
+
+// The files that wait, open, while the files they include are read.
+class WaitingFiles {
+ public:
+  virtual ~WaitingFiles() = default;
+  // Closes those that can be opened again and read on from where they stand
+  // (regular files), when the process has no descriptor left: true when it
+  // closed any.
+  virtual bool closesome() = 0;
 };
 
 struct Run {
@@ -50,6 +70,10 @@ struct Run {
   std::map<FileId, long> ondisk;
   long pending = -1;
   int depth = 0;  // of the file being read: 0 for the main file
+  WaitingFiles* waiting = nullptr;
+
+  std::size_t keepable = kMaxKept;  // bytes that may still be kept
+  Channel* complaints = nullptr;    // where complaints about the run's circumstances go
 
   long lastverb = -1;
   long verb = -1;  // the verb being defined: the last one, unless modified
@@ -66,6 +90,17 @@ struct Run {
     out.at.paths.emplace_back();
     sources.emplace_back(std::move(written), includer);
     return entry;
+  }
+
+  // Calls `attempt` (an open or a look-up, whose result has an `error`) until
+  // it no longer fails for want of a descriptor, or closing waiting files
+  // cannot help.
+  template <class Attempt>
+  auto withdescriptors(Attempt attempt) {
+    for (;;) {
+      auto result = attempt();
+      if (!outofdescriptors(result.error) || waiting == nullptr || !waiting->closesome()) return result;
+    }
   }
 
   // The parts that the definition and call routines work on.

@@ -41,34 +41,36 @@ struct Interrupted {};
 // its complaints go, and a console kept in step with the reading.
 class Control final : public ReadWatch {
  public:
-  Control(Report& out, const Settings& settings)
-      : out_(out), stop_(settings.stop), diagnostics_(settings.diagnostics) {}
+  Control(Run& run, const Settings& settings) : run_(run), stop_(settings.stop) {
+    if (settings.diagnostics != nullptr) {
+      run.complaints = settings.diagnostics;
+    } else {
+      run.complaints = run.out.lines != nullptr ? run.out.lines : run.out.console;
+    }
+  }
 
   bool stopping() const { return stop_ != nullptr && *stop_ != 0; }
   int signal() const { return stop_ != nullptr ? *stop_ : 0; }
-  Channel& complaints() {
-    if (diagnostics_ != nullptr) return *diagnostics_;
-    return out_.lines != nullptr ? *out_.lines : *out_.console;
-  }
+  Channel& complaints() { return *run_.complaints; }
 
   // Hands what standard output is to show to it: the console, or the
   // findings as lines.
   void flushconsole() {
-    out_.console->flush();
-    if (out_.lines != nullptr) out_.lines->flush();
+    run_.out.console->flush();
+    if (run_.out.lines != nullptr) run_.out.lines->flush();
   }
 
   // Before each read of an input file: a terminal shows what was found up to
   // here, and a stop ends the reading.
   bool goon() override {
-    if (out_.console->terminal() || (out_.lines != nullptr && out_.lines->terminal())) flushconsole();
+    const Report& out = run_.out;
+    if (out.console->terminal() || (out.lines != nullptr && out.lines->terminal())) flushconsole();
     return !stopping();
   }
 
  private:
-  Report& out_;
+  Run& run_;
   const volatile std::sig_atomic_t* stop_;
-  Channel* diagnostics_;
 };
 
 // Opens file-table entry `entry`; included files are searched for below the
@@ -82,30 +84,22 @@ Opened openinput(Run& run, std::size_t entry) {
 
 // True when the main file is the list file or the error file in `dir` ("" the
 // working directory) as they stand: the run would empty it before reading it.
+// The main file is looked at, not opened: a FIFO's writer loses nothing.
 bool mainisoutput(Run& run, const std::string& dir) {
   const FileId list = pathid(outputpath(dir, kListFile));
   const FileId error = pathid(outputpath(dir, kErrorFile));
   if (!list.known && !error.known) return false;
-  const InputFile first(openinput(run, 0).file);
-  if (!first) return false;
-  const FileId main = fileid(first.get());
+  const FileId main = locateentry(run.sources[0].written, run.out.at.files[0], {}, &run.folders).id;
   return main.known && (main == list || main == error);
-}
-
-// The driver's own stop for an input file that cannot be opened or read.
-[[noreturn]] void cannotopen(Run& run, const std::string& name) {
-  say(*run.out.console, "Couldn't open file for input: %s\n", {name});
-  runline(run.out, "fatal error", "Couldn't open file for input: " + name);
-  say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
-  closeall(run.out);
-  throw FatalExit{1};
 }
 
 // Files read in place, one inside the other, are kept open while they wait
 // up to this depth; a regular file deeper than that is closed while it
 // waits, and opened and read up to where it stood again when its turn comes
 // back, so that a long chain of includes needs neither a descriptor nor a
-// read block for every file in it.
+// read block for every file in it. When the process runs out of
+// descriptors, the waiting regular files nearer the main file are closed so
+// too, and the open is tried again.
 constexpr int kKeptOpen = 16;
 
 // The readers of a run, each used for one file after another: a reader
@@ -115,48 +109,84 @@ class Readers {
  public:
   explicit Readers(ReadWatch& watch) : watch_(watch) {}
   std::unique_ptr<LineReader> take(std::FILE* input) {
-    if (spare_.empty()) {
-      auto reader = std::make_unique<LineReader>(input);
-      reader->setwatch(&watch_);
-      return reader;
-    }
-    std::unique_ptr<LineReader> reader = std::move(spare_.back());
-    spare_.pop_back();
+    std::unique_ptr<LineReader> reader = spare();
     reader->restart(input);
+    return reader;
+  }
+  std::unique_ptr<LineReader> take(const KeptInput& kept) {
+    std::unique_ptr<LineReader> reader = spare();
+    reader->restart(kept);
     return reader;
   }
   void give(std::unique_ptr<LineReader> reader) { spare_.push_back(std::move(reader)); }
 
  private:
+  std::unique_ptr<LineReader> spare() {
+    if (spare_.empty()) {
+      auto reader = std::make_unique<LineReader>(static_cast<std::FILE*>(nullptr));
+      reader->setwatch(&watch_);
+      return reader;
+    }
+    std::unique_ptr<LineReader> reader = std::move(spare_.back());
+    spare_.pop_back();
+    return reader;
+  }
+
   ReadWatch& watch_;
   std::vector<std::unique_ptr<LineReader>> spare_;
+};
+
+class EntryReading;
+
+// The readings under way, the file being read last: every one before it
+// waits for the reading after it to end.
+class Chain final : public WaitingFiles {
+ public:
+  void push(EntryReading* reading) { readings_.push_back(reading); }
+  void pop() { readings_.pop_back(); }
+  bool closesome() override;
+
+ private:
+  std::vector<EntryReading*> readings_;
 };
 
 // The reading of one file-table entry: its input, reader, scan and passes.
 class EntryReading {
  public:
-  EntryReading(Run& run, Control& control, Readers& readers, std::size_t entry)
-      : run_(run), control_(control), readers_(readers), entry_(entry), definitions_(run), calls_(run) {}
+  EntryReading(Run& run, Control& control, Readers& readers, Chain& chain, std::size_t entry)
+      : run_(run), control_(control), readers_(readers), chain_(chain), entry_(entry), definitions_(run), calls_(run) {
+    chain_.push(this);
+  }
   EntryReading(const EntryReading&) = delete;
   EntryReading& operator=(const EntryReading&) = delete;
-  ~EntryReading() { release(); }
+  ~EntryReading() {
+    release();
+    chain_.pop();
+  }
 
   // Opens, announces, scans and closes the entry. Files read in place are
-  // read where their directives stand.
+  // read where their directives stand. A file that cannot be read twice is
+  // read once: the definition pass keeps its bytes, and the verification
+  // pass reads them.
   void read() {
-    const std::string& name = run_.out.at.files[entry_];
-    say(*run_.out.console, "\nOpening %s for input...\n", {name});
+    say(*run_.out.console, "\nOpening %s for input...\n", {run_.out.at.files[entry_]});
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
-    Opened opened = openinput(run_, entry_);
-    take(opened.file);
-    run_.out.at.paths[entry_] = std::move(opened.path);
-    if (run_.rules->includes_in_place) {
-      run_.sources[entry_].readin = run_.phase;
+    if (run_.phase == 1 && run_.sources[entry_].kept) {
+      replay_ = run_.sources[entry_].kept.get();
+    } else {
+      Opened opened = run_.withdescriptors([&] { return openinput(run_, entry_); });
+      take(opened);
+      run_.out.at.paths[entry_] = std::move(opened.path);
       const FileId id = fileid(input_.get(), &regular_);
-      if (id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
+      if (run_.rules->includes_in_place && id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
+      if (!regular_ && run_.phase == 0) {
+        run_.sources[entry_].kept = std::make_unique<KeptInput>();
+        keep_ = run_.sources[entry_].kept.get();
+      }
     }
-    if (run_.phase == 0) say(*run_.out.console, "\nCompiling verb data from %s...", {name});
+    if (run_.rules->includes_in_place) run_.sources[entry_].readin = run_.phase;
+    if (run_.phase == 0) say(*run_.out.console, "\nCompiling verb data from %s...", {run_.out.at.files[entry_]});
     run_.out.at.linenum = 0;
     start(nullptr);
     while (!scan_->run()) {
@@ -166,12 +196,32 @@ class EntryReading {
       nested(next);
     }
     done();
+    if (replay_ != nullptr) {
+      // Each file is read at most once a pass: the bytes are no longer needed.
+      release();
+      replay_ = nullptr;
+      run_.sources[entry_].kept.reset();
+    }
+  }
+
+  // True when the reading waits with a file open that it can open again.
+  bool closable() const { return input_ && regular_ && !closed_; }
+
+  // Closes the input while the reading waits, to be opened again and read on
+  // from where it stands when its turn comes back.
+  void closewhilewaiting() {
+    point_ = scan_->point();
+    done();
+    release();
+    input_.reset();
+    closed_ = true;
   }
 
  private:
-  // A reader and a scan of the open input, from its start or from `from`.
+  // A reader and a scan of the input, from its start or from `from`.
   void start(const ScanPoint* from) {
-    reader_ = readers_.take(input_.get());
+    reader_ = replay_ != nullptr ? readers_.take(*replay_) : readers_.take(input_.get());
+    if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
     if (from != nullptr) reader_->skip(from->pieces);
     scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
                             : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
@@ -180,35 +230,35 @@ class EntryReading {
 
   void done() {
     if (reader_->stopped()) throw Interrupted{};
+    if (reader_->overflowed()) {
+      say(control_.complaints(), "paldrune: %s: more than 1 GiB of input that cannot be read twice\n",
+          {run_.out.at.files[entry_]});
+      closeall(run_.out);
+      throw FatalExit{1};
+    }
     if (reader_->failed()) cannotopen(run_, run_.out.at.files[entry_]);
   }
 
   // Reads entry `next` where this one's scan stands.
   void nested(std::size_t next) {
-    const bool closed = regular_ && run_.depth >= kKeptOpen;
-    ScanPoint point;
-    if (closed) {
-      point = scan_->point();
-      done();
-      release();
-      input_.reset();
-    }
+    if (regular_ && run_.depth >= kKeptOpen) closewhilewaiting();
     ++run_.depth;
     run_.out.at.curfile = static_cast<long>(next);
-    EntryReading(run_, control_, readers_, next).read();
+    EntryReading(run_, control_, readers_, chain_, next).read();
     run_.out.at.curfile = static_cast<long>(entry_);
     --run_.depth;
-    if (closed) {
-      take(openpath(run_.out.at.paths[entry_]).file);
-      start(&point);
+    if (closed_) {
+      take(run_.withdescriptors([&] { return openpath(run_.out.at.paths[entry_]); }));
+      closed_ = false;
+      start(&point_);
     }
   }
 
   // The input as an open (that a signal may have cut short) left it.
-  void take(std::FILE* file) {
-    input_.reset(file);
+  void take(const Opened& opened) {
+    input_.reset(opened.file);
     if (control_.stopping()) throw Interrupted{};
-    if (!input_) cannotopen(run_, run_.out.at.files[entry_]);
+    if (!input_) cannotopen(run_, run_.out.at.files[entry_], opened.error);
   }
 
   // Gives up the scan and the reader.
@@ -220,14 +270,29 @@ class EntryReading {
   Run& run_;
   Control& control_;
   Readers& readers_;
+  Chain& chain_;
   const std::size_t entry_;
   InputFile input_;
   bool regular_ = false;  // the input is a regular file
+  bool closed_ = false;   // closed while it waits, at point_
+  ScanPoint point_;
+  KeptInput* keep_ = nullptr;           // where the bytes read are kept
+  const KeptInput* replay_ = nullptr;   // the bytes read instead of the file
   std::unique_ptr<LineReader> reader_;
   DefinitionPass definitions_;
   CallPass calls_;
   std::unique_ptr<Scan> scan_;
 };
+
+bool Chain::closesome() {
+  bool closed = false;
+  for (std::size_t i = 0; i + 1 < readings_.size(); ++i) {
+    if (!readings_[i]->closable()) continue;
+    readings_[i]->closewhilewaiting();
+    closed = true;
+  }
+  return closed;
+}
 
 void statistics(Run& run) {
   Channel& console = *run.out.console;
@@ -270,6 +335,8 @@ int check(Run& run, const std::string& argument, Control& control) {
   }
 
   Readers readers(control);
+  Chain chain;
+  run.waiting = &chain;
   for (const int phase : {0, 1}) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
@@ -277,13 +344,13 @@ int check(Run& run, const std::string& argument, Control& control) {
     if (run.rules->includes_in_place) {
       // Every other file is read from within the main file's reading.
       out.at.curfile = 0;
-      EntryReading(run, control, readers, 0).read();
+      EntryReading(run, control, readers, chain, 0).read();
       continue;
     }
     // The table may grow while it is walked: entries appended by include
     // directives are read in the same pass, after every entry before them.
     for (out.at.curfile = 0; out.at.curfile < static_cast<long>(out.at.files.size()); ++out.at.curfile) {
-      EntryReading(run, control, readers, static_cast<std::size_t>(out.at.curfile)).read();
+      EntryReading(run, control, readers, chain, static_cast<std::size_t>(out.at.curfile)).read();
     }
   }
 
@@ -339,7 +406,12 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   } else {
     run.out.console = &console;
   }
-  Control control(run.out, settings);
+  Control control(run, settings);
+  // A write that waits (a console that nobody reads) and that a stop cuts
+  // short is not tried again: the run stops instead.
+  std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
+  if (settings.diagnostics != nullptr) written.push_back(settings.diagnostics);
+  for (Channel* channel : written) channel->stopwhen([&control] { return control.stopping(); });
   try {
     status = check(run, args[0], control);
   } catch (const FatalExit& fatal) {
@@ -366,6 +438,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   }
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();
+  for (Channel* channel : written) channel->stopwhen(nullptr);
   return status;
 }
 

@@ -48,8 +48,14 @@ struct Settings {
 //
 // A run whose `settings.stop` turns nonzero stops at its next read of an
 // input file, or as soon as an open (that the signal may have cut short)
-// returns; it writes out what its channels hold, each a start of what a whole
-// run writes, and returns 128 plus the flag's value.
+// returns; a write of its channels that the signal cut short is not tried
+// again. It writes out what the report files hold, each a start of what a
+// whole run writes, and returns 128 plus the flag's value.
+//
+// An input file that cannot be read twice (a pipe, a FIFO, a device) is read
+// once: the definition pass keeps its bytes for the verification pass. An
+// open that fails for want of a descriptor closes the files that wait for
+// their includes and is tried again.
 // Before each input file is opened, and before each read when it is a
 // terminal, the console is flushed. Nothing outside the run is changed, so
 // runs can be repeated in one process.

@@ -30,18 +30,40 @@ long seekablesize(std::FILE* input) {
 
 }  // namespace
 
-LineReader::LineReader(std::FILE* input) : input_(input), left_(seekablesize(input)) {}
+LineReader::LineReader(std::FILE* input) : input_(input), left_(input != nullptr ? seekablesize(input) : -1) {}
 
 void LineReader::restart(std::FILE* input) {
   input_ = input;
   memory_ = {};
-  left_ = seekablesize(input);
+  chunks_ = nullptr;
+  nextchunk_ = 0;
+  keep_ = nullptr;
+  budget_ = nullptr;
+  left_ = input != nullptr ? seekablesize(input) : -1;
   size_ = whole_ = 0;
   cuts_.clear();
-  ended_ = failed_ = stopped_ = false;
+  ended_ = failed_ = stopped_ = overflowed_ = false;
   at_ = 0;
   covered_ = nullptr;
   hidden_ = 0;
+}
+
+void LineReader::restart(const KeptInput& kept) {
+  restart(nullptr);
+  chunks_ = &kept.chunks();
+  left_ = static_cast<long>(kept.size());
+}
+
+void KeptInput::append(const char* bytes, std::size_t n) {
+  size_ += n;
+  while (n > 0) {
+    if (chunks_.empty() || chunks_.back().size() == kChunk) chunks_.emplace_back();
+    std::string& last = chunks_.back();
+    const std::size_t part = std::min(n, kChunk - last.size());
+    last.append(bytes, part);
+    bytes += part;
+    n -= part;
+  }
 }
 
 LineReader::LineReader(std::string_view text) : memory_(text), left_(static_cast<long>(text.size())) {}
@@ -52,25 +74,45 @@ std::size_t LineReader::readinput(char* to, std::size_t want) {
     return 0;
   }
   if (input_ != nullptr) {
-    std::size_t got = 0;
-    for (;;) {
-      got += std::fread(to + got, 1, want - got, input_);
-      if (got == want || !std::ferror(input_)) return got;
-      if (errno != EINTR) {
-        failed_ = true;
-        return got;
-      }
-      std::clearerr(input_);
-      if (watch_ != nullptr && !watch_->goon()) {
-        stopped_ = ended_ = true;
-        return got;
-      }
+    const std::size_t got = readfile(to, want);
+    if (keep_ == nullptr) return got;
+    if (got > *budget_) {
+      overflowed_ = ended_ = true;
+      return 0;
+    }
+    *budget_ -= got;
+    keep_->append(to, got);
+    return got;
+  }
+  std::size_t got = 0;
+  while (got < want) {
+    if (memory_.empty()) {
+      if (chunks_ == nullptr || nextchunk_ == chunks_->size()) break;
+      memory_ = (*chunks_)[nextchunk_++];
+    }
+    const std::size_t part = std::min(want - got, memory_.size());
+    std::memcpy(to + got, memory_.data(), part);
+    memory_.remove_prefix(part);
+    got += part;
+  }
+  return got;
+}
+
+std::size_t LineReader::readfile(char* to, std::size_t want) {
+  std::size_t got = 0;
+  for (;;) {
+    got += std::fread(to + got, 1, want - got, input_);
+    if (got == want || !std::ferror(input_)) return got;
+    if (errno != EINTR) {
+      failed_ = true;
+      return got;
+    }
+    std::clearerr(input_);
+    if (watch_ != nullptr && !watch_->goon()) {
+      stopped_ = ended_ = true;
+      return got;
     }
   }
-  const std::size_t got = std::min(want, memory_.size());
-  std::memcpy(to, memory_.data(), got);
-  memory_.remove_prefix(got);
-  return got;
 }
 
 // Makes text_[from, to) DOS text in place: cut at a Ctrl-Z, which ends the
@@ -163,7 +205,7 @@ bool LineReader::fill() {
     if (got < want || left_ == 0) ended_ = true;
     size_ = normalize(size_, size_ + got);
   }
-  if (failed_ || stopped_ || size_ == 0) {
+  if (failed_ || stopped_ || overflowed_ || size_ == 0) {
     size_ = whole_ = 0;
     return false;
   }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,22 @@ class ReadWatch {
   virtual bool goon() = 0;
 };
 
+// The bytes of an input that cannot be read twice (a pipe, a FIFO, a
+// character device), kept as they were read for a second reading. They are
+// held in chunks of at most kChunk bytes, so that keeping a large input
+// never copies what was kept before, and a small one takes little room.
+class KeptInput {
+ public:
+  static constexpr std::size_t kChunk = 1 << 20;
+  void append(const char* bytes, std::size_t n);
+  std::size_t size() const { return size_; }
+  const std::vector<std::string>& chunks() const { return chunks_; }
+
+ private:
+  std::vector<std::string> chunks_;
+  std::size_t size_ = 0;
+};
+
 class LineReader {
  public:
   // Reads `input` from its start up to the size it has now: bytes that are
@@ -43,6 +60,19 @@ class LineReader {
   // Reads `input` from its start as a new reader would, with the watch kept:
   // one reader can read one file after another.
   void restart(std::FILE* input);
+  // Reads the bytes `kept`, which must outlive the reading, as a new reader
+  // would read the input they were kept from.
+  void restart(const KeptInput& kept);
+
+  // Appends every byte read from the input file from now on to `into`, and
+  // takes their number from `budget`. A read that would take more than is
+  // left ends the reading as at the end of the input; overflowed() then
+  // tells so. Ends with restart().
+  void keep(KeptInput* into, std::size_t* budget) {
+    keep_ = into;
+    budget_ = budget;
+  }
+  bool overflowed() const { return overflowed_; }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -102,9 +132,19 @@ class LineReader {
 
   // Reads up to `want` bytes of the input into `to`; returns how many.
   std::size_t readinput(char* to, std::size_t want);
+  // The same from the input file, going on after a read that a signal cut
+  // short unless the watch stops it.
+  std::size_t readfile(char* to, std::size_t want);
 
   std::FILE* input_ = nullptr;
-  std::string_view memory_;  // the input when it is no file
+  // The input when it is no file: the bytes being read, and the kept chunks
+  // that follow them.
+  std::string_view memory_;
+  const std::vector<std::string>* chunks_ = nullptr;
+  std::size_t nextchunk_ = 0;
+  KeptInput* keep_ = nullptr;
+  std::size_t* budget_ = nullptr;
+  bool overflowed_ = false;
   // The text, with kLineSlack bytes before it and after it.
   alignas(64) char buffer_[kLineSlack + kBlockBytes + kLineSlack] = {};
   char* const text_ = buffer_ + kLineSlack;

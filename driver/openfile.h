@@ -15,7 +15,14 @@ namespace paldrune {
 struct Opened {
   std::FILE* file = nullptr;  // nullptr when every try failed
   std::string path;
+  // EMFILE or ENFILE when a try failed for want of a descriptor, after which
+  // no more tries were made (the file may well be there); 0 otherwise.
+  int error = 0;
 };
+
+// True for the errno of an open or a folder listing that failed because the
+// process or the system has no descriptor left.
+bool outofdescriptors(int error);
 
 // The entries of folders as a run has read them, for the try that ignores
 // case: each folder is read once, however many names are looked up in it.
@@ -23,7 +30,10 @@ class FolderNames {
  public:
   // The name of the entry of `folder` that equals `part` but for the case of
   // A-Z (the first in byte order where several do); "" when there is none.
-  std::string match(const std::string& folder, const std::string& part);
+  // A folder that cannot be listed for want of a descriptor sets `error`
+  // (see outofdescriptors()) and is not remembered, so that a later look-up
+  // lists it again.
+  std::string match(const std::string& folder, const std::string& part, int& error);
   // How many folders have been read.
   int reads() const { return reads_; }
 
@@ -41,7 +51,8 @@ class FolderNames {
 // a name that begins with '/' is tried in the working directory only. A
 // backslash separates folders like a slash. A try that finds a folder or no
 // readable file fails. The folders read for the case-blind try are kept in
-// `names`, when given, for the next look-ups of the run.
+// `names`, when given, for the next look-ups of the run. A try that fails for
+// want of a descriptor ends the tries, with the errno in Opened::error.
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
                  FolderNames* names = nullptr);
 
@@ -64,6 +75,7 @@ struct FileId {
 struct Located {
   std::string path;
   FileId id;
+  int error = 0;  // as Opened::error: a folder could not be listed
 };
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
                     FolderNames* names = nullptr);

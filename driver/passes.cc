@@ -40,7 +40,8 @@ void includeinplace(Run& run, std::string name, std::string written) {
   long entry = named != run.named.end() ? named->second : -1;
   const auto readnow = [&run](long e) { return run.sources[static_cast<std::size_t>(e)].readin == run.phase; };
   if (entry >= 0 && readnow(entry)) return;
-  Located located = locateentry(written, name, run.includes, &run.folders);
+  Located located = run.withdescriptors([&] { return locateentry(written, name, run.includes, &run.folders); });
+  if (located.error != 0) cannotopen(run, name, located.error);
   if (located.id.known) {
     const auto same = run.ondisk.find(located.id);
     if (same != run.ondisk.end()) {
@@ -89,6 +90,15 @@ void includedirective(Run& run, char* line) {
 }
 
 }  // namespace
+
+void cannotopen(Run& run, const std::string& name, int error) {
+  say(*run.out.console, "Couldn't open file for input: %s\n", {name});
+  runline(run.out, "fatal error", "Couldn't open file for input: " + name);
+  say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
+  if (error != 0 && run.complaints != nullptr) say(*run.complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
+  closeall(run.out);
+  throw FatalExit{1};
+}
 
 void DefinitionPass::directive(char* line, long linenum) {
   at(linenum);

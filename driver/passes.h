@@ -6,6 +6,7 @@
 #define PALDRUNE_DRIVER_PASSES_H
 
 #include <cstddef>
+#include <string>
 
 #include "driver/conditionals.h"
 #include "driver/context.h"
@@ -17,6 +18,11 @@ namespace paldrune {
 // Limit of the file table: an include directive that would add entry number
 // kMaxFiles + 1 ends the run.
 constexpr std::size_t kMaxFiles = 1000;
+
+// Stops the run at an input file, named `name` as messages show it, that
+// cannot be opened or read. An `error` of the open that tells more than the
+// usual messages do (no descriptor was left) goes to the run's complaints.
+[[noreturn]] void cannotopen(Run& run, const std::string& name, int error = 0);
 
 // The events of a pass over the run; each pass acts on some of them and
 // passes over the others.

@@ -17,8 +17,8 @@ extern volatile std::sig_atomic_t stopsignal;
 // error.
 void openstandard();
 
-// Ignores SIGPIPE: a write to a pipe that nobody reads fails instead of
-// ending the process. SIGINT, SIGTERM and SIGHUP set stopsignal, without
+// Ignores SIGPIPE and SIGXFSZ: a write to a pipe that nobody reads, or past
+// the file-size limit, fails instead of ending the process. SIGINT, SIGTERM and SIGHUP set stopsignal, without
 // restarting the call they cut short: a blocked open or read returns with
 // EINTR. Once one of them has arrived, all three have their default action
 // again, so that a second one ends the process at once. A signal that was

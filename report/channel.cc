@@ -50,7 +50,7 @@ void Channel::flush() {
     sink_->append(text);
     return;
   }
-  if (stream_ == nullptr || failed_) return;
+  if (stream_ == nullptr || failed_ || cut_) return;
   if (end_ == LineEnd::crlf) {
     // Each line feed becomes CR LF, the runs between them copied whole.
     translated_.resize(2 * text.size());
@@ -91,7 +91,10 @@ void Channel::writeout(std::string_view text) {
     if (n > 0) {
       text.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EINTR) {
-      continue;
+      if (stopping_ && stopping_()) {
+        cut_ = true;
+        return;
+      }
     } else {
       fail(n < 0 ? errno : EIO);
       return;

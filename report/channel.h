@@ -4,7 +4,8 @@
 // to its stream in large blocks, so a run makes no system call per line. The
 // list file and the error file are DOS text files on every host: each line
 // feed is written as CR LF, a whole buffer at a time. A buffer is written
-// whole: a write that a signal cuts short goes on with the rest. A failed
+// whole: a write that a signal cuts short goes on with the rest, unless the
+// run has been asked to stop; then the channel writes nothing more. A failed
 // write or close is remembered, never silently lost, and the channel drops
 // what is written to it after that.
 #ifndef PALDRUNE_REPORT_CHANNEL_H
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -42,6 +44,12 @@ class Channel {
   void close();
   // Hands all buffered output to the stream.
   void flush();
+
+  // Asks `stopping` (when given) each time a write is cut short by a signal:
+  // when it answers true, the channel writes nothing more and cut() is true;
+  // else the write goes on.
+  void stopwhen(std::function<bool()> stopping) { stopping_ = std::move(stopping); }
+  bool cut() const { return cut_; }
 
   // Appends bytes as they are; each line feed reaches a DOS text file as CR
   // LF. Writes to a channel that is not open are dropped.
@@ -100,6 +108,8 @@ class Channel {
   bool owned_ = false;
   bool failed_ = false;
   int error_ = 0;
+  bool cut_ = false;
+  std::function<bool()> stopping_;
   bool terminal_ = false;
   LineEnd end_ = LineEnd::lf;
   std::unique_ptr<char[]> buffer_;

@@ -50,11 +50,18 @@ std::string difference(const std::string& got, const std::string& want) {
          "\n--- expected:\n" + want.substr(from, 120);
 }
 
+// Below this many descriptors a run may use them all up, and the
+// sanitizers' runtime, which needs descriptors of its own for some of its
+// checks, reports errors that are none.
+constexpr long kSanitizerDescriptors = 32;
+
 // The shell commands that put the limits of a case's `limits` file on its
 // run: "files N" allows N open descriptors, "memory MIB" that much address
 // space, except in a build with the sanitizers, whose shadow memory alone is
-// more than any such limit.
-std::string limits(const fs::path& source) {
+// more than any such limit. `skip` is set for a case that a build with the
+// sanitizers cannot run (fewer than kSanitizerDescriptors files).
+std::string limits(const fs::path& source, bool& skip) {
+  skip = false;
   if (!fs::exists(source / "limits")) return "";
   std::string out;
   for (const auto& line : paldrune::lines(slurp(source / "limits"))) {
@@ -64,6 +71,9 @@ std::string limits(const fs::path& source) {
     EXPECT_GT(n, 0) << "in " << (source / "limits") << ": " << line;
     if (what == "files") {
       out += "ulimit -n " + std::to_string(n) + " && ";
+#ifdef PALDRUNE_SANITIZED
+      if (n < kSanitizerDescriptors) skip = true;
+#endif
     } else if (what == "memory") {
 #ifndef PALDRUNE_SANITIZED
       out += "ulimit -v " + std::to_string(n * 1024) + " && ";
@@ -79,6 +89,9 @@ class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedOutput) {
   const fs::path source = fs::path(GOLDEN_DIR) / GetParam();
+  bool skip = false;
+  const std::string limited = limits(source, skip);
+  if (skip) GTEST_SKIP() << "a run out of descriptors, which the sanitizers' own checks need";
   char pattern[] = "/tmp/paldrune-golden-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path work = pattern;
@@ -92,9 +105,14 @@ TEST_P(Golden, MatchesExpectedOutput) {
     ASSERT_EQ(problem, "") << "in " << (source / "generate");
   }
 
-  std::string command = "cd " + quoted(work.string()) + " && " + limits(source) + quoted(PALDRUNE_BIN);
+  // The console is opened before the limits are put on: a shell may need
+  // descriptors of its own to redirect. Descriptors 3 to 9 that the test
+  // itself may have been given are closed, so that "files N" leaves the run
+  // the N descriptors from 0 up.
+  std::string command = "cd " + quoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
+                        limited + "exec " + quoted(PALDRUNE_BIN);
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + quoted(arg);
-  command += " > " + quoted((work / "..console").string()) + " 2>&1";
+  command += ") > " + quoted((work / "..console").string()) + " 2>&1";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << command;
 

@@ -172,5 +172,48 @@ TEST(LineReader, WatchStopsTheReading) {
   }
 }
 
+// The bytes that a reader keeps, read again from memory, give the same
+// pieces as the file did, across the kept chunks and the read blocks; a
+// budget too small for the input ends the reading as overflowed.
+TEST(LineReader, KeptBytesReadAgain) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < KeptInput::kChunk + 100000; ++i) {
+    bytes += std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'k') + (i % 5 == 0 ? "\r\n" : "\n");
+  }
+  bytes += "\x1a" "after the end\n";
+  const std::vector<std::string> all = pieces(bytes);
+  const struct {
+    const char* title;
+    std::size_t budget;
+    bool overflowed;
+  } cases[] = {{"budget enough", bytes.size(), false}, {"budget short", bytes.size() / 2, true}};
+  for (const auto& c : cases) {
+    std::FILE* f = fileof(bytes);
+    ASSERT_NE(f, nullptr);
+    LineReader reader(f);
+    KeptInput kept;
+    std::size_t budget = c.budget;
+    reader.keep(&kept, &budget);
+    std::vector<std::string> first;
+    char line[kLinePiece + 1];
+    while (reader.read(line)) first.push_back(line);
+    std::fclose(f);
+    EXPECT_EQ(reader.overflowed(), c.overflowed) << c.title;
+    if (c.overflowed) {
+      EXPECT_LT(first.size(), all.size()) << c.title;
+      continue;
+    }
+    EXPECT_EQ(first, all) << c.title;
+    // Every byte read was kept, and the budget paid for them.
+    EXPECT_EQ(kept.size(), c.budget - budget) << c.title;
+    EXPECT_GE(kept.chunks().size(), 2u) << c.title;
+    reader.restart(kept);
+    std::vector<std::string> again;
+    while (reader.read(line)) again.push_back(line);
+    EXPECT_EQ(again, all) << c.title;
+    EXPECT_FALSE(reader.failed());
+  }
+}
+
 }  // namespace
 }  // namespace paldrune

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,10 +123,18 @@ Pipe makepipe() {
 constexpr int kClosed = -1;
 using Standard = std::array<int, 3>;
 
+// A limit of the run's resources: RLIMIT_FSIZE, say, and its value.
+struct Limit {
+  int resource;
+  rlim_t value;
+};
+
 // Starts the paldrune command in `dir` with `args` and the standard
 // descriptors `fds`, and with the default action of the signals it handles,
-// none of them blocked, whatever the test itself was started with.
-pid_t start(const fs::path& dir, const std::vector<std::string>& args, const Standard& fds) {
+// none of them blocked, whatever the test itself was started with; and under
+// `limits`.
+pid_t start(const fs::path& dir, const std::vector<std::string>& args, const Standard& fds,
+            const std::vector<Limit>& limits = {}) {
   std::vector<std::string> words{PALDRUNE_BIN};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -149,7 +158,11 @@ pid_t start(const fs::path& dir, const std::vector<std::string>& args, const Sta
   struct sigaction standard = {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
-  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(s, &standard, nullptr);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) sigaction(s, &standard, nullptr);
+  for (const Limit& limit : limits) {
+    const rlimit both{limit.value, limit.value};
+    if (setrlimit(limit.resource, &both) != 0) _exit(126);
+  }
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -302,6 +315,25 @@ const Outputs& bigwhole() {
   return whole;
 }
 
+// A run of biggame() in `dir`, under `limits`, whose console is a pipe that
+// the test reads from `console` and whose standard error goes to ..stderr.
+struct BigRun {
+  pid_t pid = -1;
+  Fd console;
+};
+
+BigRun startbig(const Scratch& dir, const std::vector<Limit>& limits = {}) {
+  writefile(dir / "game.t", biggame());
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  Pipe console = makepipe();
+  if (console.read.get() < 0) return {};
+  BigRun run;
+  run.pid = start(dir.path(), {"game.t"}, {in.get(), console.write.get(), errors.get()}, limits);
+  run.console = std::move(console.read);
+  return run;
+}
+
 // ---------------------------------------------------------------------------
 // A standard output that cannot be written: the run goes on to its end
 // without it, says so once on standard error and ends with status 1.
@@ -403,41 +435,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, StandardDescriptorsClosed,
                          [](const testing::TestParamInfo<Closed>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// An interrupt in the middle of a long run: the console and both files get
-// what the run had up to its stop, each a start of a whole run's, ending at a
-// whole message; the run says so and ends by the signal.
+// An interrupt in the middle of a long run, while the run waits to write a
+// console that is not read on: the write is not tried again, and the run
+// stops at once, whether the reader reads on after the signal or never
+// again. The console and both files get what the run had up to its stop,
+// each a start of a whole run's, the files ending at a whole line; the run
+// says so and ends by the signal.
 
-class InterruptLongRun : public testing::TestWithParam<int> {};
+struct LongRunStop {
+  const char* name;
+  int signal;
+  bool readson;  // the console is read on after the signal
+};
+
+class InterruptLongRun : public testing::TestWithParam<LongRunStop> {};
 
 TEST_P(InterruptLongRun, LeavesStartsOfAWholeRunAndEndsByTheSignal) {
-  const int signal = GetParam();
+  const LongRunStop& c = GetParam();
   const Outputs& whole = bigwhole();
   ASSERT_FALSE(whole.console.empty());
   Scratch dir;
   ASSERT_TRUE(dir.ready());
-  writefile(dir / "game.t", biggame());
-  const Fd in = openat("/dev/null", O_RDONLY);
-  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
-  Pipe console = makepipe();
-  ASSERT_GE(console.read.get(), 0);
-  const pid_t pid = start(dir.path(), {"game.t"}, {in.get(), console.write.get(), errors.get()});
-  console.write.reset();
+  BigRun run = startbig(dir);
+  ASSERT_GE(run.console.get(), 0);
+  const pid_t pid = run.pid;
+  Fd& console = run.console;
 
   // Once the verification pass has begun, the console is no longer read:
   // the run soon waits for the pipe, megabytes before its end.
   Outputs got;
-  const bool begun = readuntil(console.read.get(), got.console, "Beginning Verb Call verification");
+  const bool begun = readuntil(console.get(), got.console, "Beginning Verb Call verification");
   EXPECT_TRUE(begun);
-  if (begun) kill(pid, signal);
-  EXPECT_TRUE(readuntil(console.read.get(), got.console));
-  EXPECT_EQ(finish(pid), "signal " + std::to_string(signal));
+  if (begun) {
+    if (haveproc()) {
+      EXPECT_TRUE(waitfor([&] { return sleeping(pid); })) << "the run never waited for the console";
+    }
+    kill(pid, c.signal);
+  }
+  if (c.readson) {
+    EXPECT_TRUE(readuntil(console.get(), got.console));
+    EXPECT_EQ(finish(pid), "signal " + std::to_string(c.signal));
+  } else {
+    EXPECT_EQ(finish(pid, std::chrono::seconds(10)), "signal " + std::to_string(c.signal))
+        << "one signal must end a run that waits to write its console";
+    EXPECT_TRUE(readuntil(console.get(), got.console));
+  }
 
   got.errors = slurp(dir / "..stderr");
   readfiles(dir.path(), got);
   EXPECT_EQ(got.errors, "paldrune: interrupted\n");
   EXPECT_TRUE(startof(got.console, whole.console));
   EXPECT_LT(got.console.size(), whole.console.size());
-  EXPECT_TRUE(got.console.ends_with("\n")) << "a console cut in a message";
   EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
   EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
   for (const std::string* file : {&got.list, &got.record}) {
@@ -445,10 +493,11 @@ TEST_P(InterruptLongRun, LeavesStartsOfAWholeRunAndEndsByTheSignal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, InterruptLongRun, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptLongRun,
+                         testing::Values(LongRunStop{"SIGINT", SIGINT, true}, LongRunStop{"SIGTERM", SIGTERM, true},
+                                         LongRunStop{"SIGHUP", SIGHUP, true},
+                                         LongRunStop{"SIGTERMReaderStopped", SIGTERM, false}),
+                         [](const testing::TestParamInfo<LongRunStop>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // An interrupt while the run waits: in the open of an included FIFO that no
@@ -523,7 +572,9 @@ TEST(InterruptWhileWaiting, InTheReadOfAFifo) {
 // In the compiler reading, an include of a file that the pass has read
 // already is passed over after a look-up that opens nothing: a FIFO named
 // again by another path is not opened a second time in a pass, where the
-// open would wait for a writer that never comes.
+// open would wait for a writer that never comes. Nor is it opened again in
+// the verification pass, which reads the bytes that the definition pass
+// kept.
 TEST(CompilerReading, AFifoReadOnceIsLookedUpWithoutOpening) {
   Scratch dir;
   ASSERT_TRUE(dir.ready());
@@ -533,27 +584,166 @@ TEST(CompilerReading, AFifoReadOnceIsLookedUpWithoutOpening) {
   const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
   const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
   const pid_t pid = start(dir.path(), {"--tads", "-q", "game.t"}, {in.get(), console.get(), errors.get()});
-  // One writer for each pass, once the run has the FIFO open for reading:
-  // the second once the first has been read to its end and the verification
-  // pass opens the FIFO again.
+  // One writer, once the run has the FIFO open for reading.
   const std::string verb = "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\n";
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) {
-      ASSERT_TRUE(waitfor([&] {
-        return slurp(dir / "..stdout").find("verification:\n\n\nOpening GAME.T for input...\n\nOpening PIPE.T") !=
-               std::string::npos;
-      })) << slurp(dir / "..stdout");
-    }
-    Fd writer;
-    ASSERT_TRUE(waitfor([&] {
-      writer = openat(dir / "pipe.t", O_WRONLY | O_NONBLOCK);
-      return writer.get() >= 0;
-    })) << "pass " << pass;
-    ASSERT_EQ(write(writer.get(), verb.data(), verb.size()), static_cast<ssize_t>(verb.size()));
-  }
+  Fd writer;
+  ASSERT_TRUE(waitfor([&] {
+    writer = openat(dir / "pipe.t", O_WRONLY | O_NONBLOCK);
+    return writer.get() >= 0;
+  }));
+  ASSERT_EQ(write(writer.get(), verb.data(), verb.size()), static_cast<ssize_t>(verb.size()));
+  writer.reset();
   EXPECT_EQ(finish(pid, std::chrono::seconds(20)), "exit 0");
   const std::string shown = slurp(dir / "..stdout");
+  EXPECT_NE(shown.find("verification:\n\n\nOpening GAME.T for input...\n\nOpening PIPE.T for input...\n"),
+            std::string::npos)
+      << shown;
   EXPECT_NE(shown.find("   Total Verb Calls    = 1.\n"), std::string::npos) << shown;
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+}
+
+// ---------------------------------------------------------------------------
+// A file that can be read only once (a pipe on standard input named as
+// /dev/stdin, a FIFO), as the main file or as an include, is checked as the
+// same bytes in a regular file are: the verification pass reads what the
+// definition pass kept.
+
+struct ReadOnce {
+  const char* name;
+  bool tads;
+  bool fifo;     // a FIFO named game.t or bad.t, else a pipe on standard input
+  bool include;  // the bytes are those of a file that the main file includes
+};
+
+class ReadOnceInput : public testing::TestWithParam<ReadOnce> {};
+
+// A game with a mistake in every pass's eyes: a verb and a call with too
+// many arguments.
+const std::string kBadGame =
+    "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\nbox: thing\n  verDoTake(actor, dobj) = { }\n"
+    "  doTake(actor) = { }\n;\n";
+
+// Runs the case with the bad game's bytes in a regular file (`once` false)
+// or in a pipe or FIFO, in `dir`; the console goes to ..stdout, standard
+// error to ..stderr. Returns how the run ended.
+std::string runreadonce(const ReadOnce& c, const Scratch& dir, bool once) {
+  const std::string name = c.fifo ? (c.include ? "bad.t" : "game.t") : "/dev/stdin";
+  if (c.include) writefile(dir / "game.t", "#include \"" + name + "\"\n");
+  // Output files of an earlier run: the main file is compared with them
+  // before the run, without being opened.
+  writefile(dir / "PALDRUNE.LST", "old\n");
+  writefile(dir / "PALDRUNE.ERR", "old\n");
+  Fd in = openat("/dev/null", O_RDONLY);
+  Pipe pipe = makepipe();
+  if (c.fifo) {
+    if (once) {
+      if (mkfifo((dir / name).c_str(), 0644) != 0) return "no fifo";
+    } else {
+      writefile(dir / name, kBadGame);
+    }
+  } else if (once) {
+    if (write(pipe.write.get(), kBadGame.data(), kBadGame.size()) != static_cast<ssize_t>(kBadGame.size())) return "no pipe";
+    pipe.write.reset();
+    in = std::move(pipe.read);
+  } else {
+    writefile(dir / "..stdin", kBadGame);
+    in = openat(dir / "..stdin", O_RDONLY);
+  }
+  std::vector<std::string> args{c.include ? "game.t" : name};
+  if (c.tads) args.insert(args.begin(), "--tads");
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), args, {in.get(), console.get(), errors.get()});
+  if (c.fifo && once) {
+    Fd writer;
+    if (!waitfor([&] {
+          writer = openat(dir / name, O_WRONLY | O_NONBLOCK);
+          return writer.get() >= 0;
+        })) {
+      kill(pid, SIGKILL);
+    } else if (write(writer.get(), kBadGame.data(), kBadGame.size()) != static_cast<ssize_t>(kBadGame.size())) {
+      kill(pid, SIGKILL);
+    }
+  }
+  return finish(pid, std::chrono::seconds(20));
+}
+
+TEST_P(ReadOnceInput, IsCheckedAsTheSameBytesInARegularFile) {
+  const ReadOnce& c = GetParam();
+  Scratch regular;
+  Scratch once;
+  ASSERT_TRUE(regular.ready() && once.ready());
+  const std::string want = runreadonce(c, regular, false);
+  EXPECT_EQ(want, "exit 2") << "the run of the regular file";
+  EXPECT_EQ(runreadonce(c, once, true), want);
+  for (const char* file : {"..stdout", "..stderr", "PALDRUNE.LST", "PALDRUNE.ERR"}) {
+    EXPECT_EQ(slurp(once / file), slurp(regular / file)) << file;
+  }
+  EXPECT_NE(slurp(once / "..stdout").find("   Total Verb Calls    = 2.\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnceInput,
+                         testing::Values(ReadOnce{"StdinMain", false, false, false},
+                                         ReadOnce{"StdinInclude", false, false, true},
+                                         ReadOnce{"FifoMain", false, true, false},
+                                         ReadOnce{"FifoInclude", false, true, true},
+                                         ReadOnce{"TadsStdinMain", true, false, false},
+                                         ReadOnce{"TadsStdinInclude", true, false, true},
+                                         ReadOnce{"TadsFifoMain", true, true, false},
+                                         ReadOnce{"TadsFifoInclude", true, true, true}),
+                         [](const testing::TestParamInfo<ReadOnce>& info) { return std::string(info.param.name); });
+
+// Each entry of the file table keeps its own bytes: a second include of the
+// same pipe reads what the pipe still gives, which is nothing.
+TEST(ReadOnceInput, ASecondEntryOfThePipeReadsWhatIsLeft) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  writefile(dir / "game.t", "#include \"/dev/stdin\"\n#include \"/dev/stdin\"\n");
+  Pipe pipe = makepipe();
+  ASSERT_EQ(write(pipe.write.get(), kBadGame.data(), kBadGame.size()), static_cast<ssize_t>(kBadGame.size()));
+  pipe.write.reset();
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  EXPECT_EQ(finish(start(dir.path(), {"-q", "game.t"}, {pipe.read.get(), console.get(), errors.get()})), "exit 2");
+  const std::string shown = slurp(dir / "..stdout");
+  EXPECT_NE(shown.find("   Total Verb Calls    = 2.\n\n   Total Errors found  = 1.\n"), std::string::npos) << shown;
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+}
+
+// Past 1 GiB of bytes kept from input that cannot be read twice, the run
+// stops with a fatal error.
+TEST(ReadOnceInput, MoreThanAGibibyteIsAFatalError) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  writefile(dir / "game.t", "#include \"/dev/zero\"\n");
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  EXPECT_EQ(finish(start(dir.path(), {"game.t"}, {in.get(), console.get(), errors.get()})), "exit 1");
+  EXPECT_EQ(slurp(dir / "..stderr"), "paldrune: /DEV/ZERO: more than 1 GiB of input that cannot be read twice\n");
+  EXPECT_EQ(slurp(dir / "..stdout"), kUpToInclude + "Opening /DEV/ZERO for input...\n\nCompiling verb data from /DEV/ZERO...");
+}
+
+// ---------------------------------------------------------------------------
+// A file-size limit makes a write of a report file fail, as a full disk
+// does: the run says so and ends with status 1, not killed by SIGXFSZ.
+TEST(FileSizeLimit, IsAWriteFailure) {
+  const Outputs& whole = bigwhole();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  constexpr rlim_t kLimit = 64 * 1024;
+  BigRun run = startbig(dir, {Limit{RLIMIT_FSIZE, kLimit}});
+  ASSERT_GE(run.console.get(), 0);
+  Outputs got;
+  EXPECT_TRUE(readuntil(run.console.get(), got.console));
+  EXPECT_EQ(finish(run.pid), "exit 1");
+  readfiles(dir.path(), got);
+  EXPECT_NE(got.console.find("\nCouldn't write to PALDRUNE.LST.\nCouldn't write to PALDRUNE.ERR.\nStatistics:\n"),
+            std::string::npos)
+      << got.console.substr(got.console.size() > 400 ? got.console.size() - 400 : 0);
+  EXPECT_EQ(got.list.size(), kLimit);
+  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
+  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
   EXPECT_EQ(slurp(dir / "..stderr"), "");
 }
 
