@@ -139,6 +139,34 @@ struct RuleTexts {
   bool distinct_verbs;
   std::string_view redirect;
   std::string_view disambig;
+
+  // every_call: in the verification pass every call prefix outside strings
+  //   and comments is judged, whatever the calls before it on the line gave
+  //   (the classic look-ahead ends a line's examination instead).
+  // compiler_args: argument lists as the compiler reads them: the list
+  //   begins at a '(' right after the action name (or the "action" keyword)
+  //   and blanks, ends at its matching ')', passes over quoted strings and
+  //   comments, and counts its top-level commas.
+  // wrong_case: a call prefix followed by a word that names no action, but
+  //   equals a live action's name when ASCII letter case is ignored, is an
+  //   error (kind 31).
+  // name_bytes: the bytes of an identifier; an action name matches only
+  //   when the byte after it is none of them.
+  // squote: a second string quote ('\0' for none): outside strings and
+  //   comments it opens a string that ends at the next one, from line to
+  //   line; after the escape it neither opens nor ends one.
+  // piece: the most bytes of a line piece; a longer line is read in pieces
+  //   of this length, each counted as a line.
+  // follow_on: the definition pass follows strings and comments on the rest
+  //   of a line after its header test and after a definition, instead of
+  //   ending the line's examination there.
+  bool every_call;
+  bool compiler_args;
+  bool wrong_case;
+  std::string_view name_bytes;
+  char squote;
+  std::size_t piece;
+  bool follow_on;
 };
 
 namespace rules_detail {
@@ -167,7 +195,8 @@ struct Rules : RuleTexts {
         include_ends(rules_detail::joined(texts.blanks, texts.include_close)),
         ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)),
         word(texts.word_bytes),
-        no_call_after(texts.no_call_after) {
+        no_call_after(texts.no_call_after),
+        name(texts.name_bytes) {
     for (const PrefixRule& p : texts.prefixes) {
       if (p.form >= 0 && p.form < 8) prefix_length[p.form] = static_cast<std::uint8_t>(p.text.size());
     }
@@ -179,6 +208,7 @@ struct Rules : RuleTexts {
   CharSet ident_ends;     // blanks and ident_stops
   CharSet word;           // word_bytes
   CharSet no_call_after;  // no_call_after
+  CharSet name;           // name_bytes
   std::uint8_t prefix_length[8] = {};  // by call form
 };
 
@@ -215,6 +245,13 @@ inline constexpr Rules kClassic{RuleTexts{
     .distinct_verbs = false,
     .redirect = "",
     .disambig = "",
+    .every_call = false,
+    .compiler_args = false,
+    .wrong_case = false,
+    .name_bytes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+    .squote = '\0',
+    .piece = 198,
+    .follow_on = false,
 }};
 
 namespace rules_detail {
