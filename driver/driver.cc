@@ -102,12 +102,15 @@ bool mainisoutput(Run& run, const std::string& dir) {
 // too, and the open is tried again.
 constexpr int kKeptOpen = 16;
 
+static_assert(kClassic.piece <= kMaxPiece && kCompiler.piece <= kMaxPiece);
+
 // The readers of a run, each used for one file after another: a reader
 // holds a whole read block, which is neither made anew nor given back to the
 // heap for every file.
 class Readers {
  public:
-  explicit Readers(ReadWatch& watch) : watch_(watch) {}
+  // Readers of pieces of `piece` bytes at most.
+  Readers(ReadWatch& watch, std::size_t piece) : watch_(watch), piece_(piece) {}
   std::unique_ptr<LineReader> take(std::FILE* input) {
     std::unique_ptr<LineReader> reader = spare();
     reader->restart(input);
@@ -125,6 +128,7 @@ class Readers {
     if (spare_.empty()) {
       auto reader = std::make_unique<LineReader>(static_cast<std::FILE*>(nullptr));
       reader->setwatch(&watch_);
+      reader->setpiece(piece_);
       return reader;
     }
     std::unique_ptr<LineReader> reader = std::move(spare_.back());
@@ -133,6 +137,7 @@ class Readers {
   }
 
   ReadWatch& watch_;
+  const std::size_t piece_;
   std::vector<std::unique_ptr<LineReader>> spare_;
 };
 
@@ -334,7 +339,7 @@ int check(Run& run, const std::string& argument, Control& control) {
     return 1;
   }
 
-  Readers readers(control);
+  Readers readers(control, run.rules->piece);
   Chain chain;
   run.waiting = &chain;
   for (const int phase : {0, 1}) {

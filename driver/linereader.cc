@@ -137,7 +137,7 @@ std::size_t LineReader::normalize(std::size_t from, std::size_t to) {
 }
 
 // Marks the last byte of every piece of the block: each line feed, and where
-// a line runs on past kLinePiece bytes, the byte that ends each full piece.
+// a line runs on past piece_ bytes, the byte that ends each full piece.
 void LineReader::mapends() {
   const std::size_t words = (size_ + 63) / 64;
 #ifdef __SSE2__
@@ -162,17 +162,17 @@ void LineReader::mapends() {
   ends_[words + 1] = 0;
 
   // Walk the lines a word at a time: a line feed ends a line whatever its
-  // length, so only a stretch of more than kLinePiece bytes without one needs
+  // length, so only a stretch of more than piece_ bytes without one needs
   // the ends of full pieces added.
   std::size_t start = 0;  // where the current piece begins
   cuts_.clear();
   for (std::size_t w = 0; w < words; ++w) {
     const std::uint64_t word = ends_[w];
     const std::size_t stop = word == 0 ? std::min(64 * (w + 1), size_) : 64 * w + static_cast<std::size_t>(std::countr_zero(word));
-    while (start + kLinePiece - 1 < stop) {
-      setbit(ends_, start + kLinePiece - 1);
-      cuts_.push_back(start + kLinePiece - 1);
-      start += kLinePiece;
+    while (start + piece_ - 1 < stop) {
+      setbit(ends_, start + piece_ - 1);
+      cuts_.push_back(start + piece_ - 1);
+      start += piece_;
     }
     if (word != 0) start = 64 * w + 64 - static_cast<std::size_t>(std::countl_zero(word));
   }
@@ -197,7 +197,7 @@ bool LineReader::fill() {
   whole_ = 0;
   at_ = 0;
   // Read until the block holds a whole piece, or the file is done.
-  while (!ended_ && size_ <= kLinePiece) {
+  while (!ended_ && size_ <= piece_) {
     std::size_t want = kBlockBytes - size_;
     if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
     const std::size_t got = want == 0 ? 0 : readinput(text_ + size_, want);

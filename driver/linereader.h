@@ -12,8 +12,13 @@
 
 namespace paldrune {
 
-// The most bytes one read delivers; a longer line arrives in pieces.
+// The most bytes one read delivers unless the reader is given another
+// length; a longer line arrives in pieces.
 constexpr std::size_t kLinePiece = 198;
+
+// The longest piece a reader may be given: half a read block, less a byte,
+// so that a block always holds a whole piece.
+constexpr std::size_t kMaxPiece = 32767;
 
 // Bytes that may be read, never used, before a block's text and after its
 // end: room for the 64-byte loads of a sweep that starts or ends there.
@@ -23,6 +28,7 @@ constexpr std::size_t kLineSlack = 64;
 // room for the two words after its last.
 constexpr std::size_t kBlockBytes = 1 << 16;
 constexpr std::size_t kBlockWords = kBlockBytes / 64 + 2;
+static_assert(2 * kMaxPiece < kBlockBytes, "a block holds a whole piece and the start of the next");
 
 // Asked by a reader before each read of its input, and again after a read
 // that a signal cut short: false stops the reading there.
@@ -95,13 +101,13 @@ class LineReader {
   const std::vector<std::size_t>& cuts() const { return cuts_; }
 
   // The piece interface, over the same blocks. next() returns the next piece:
-  // the bytes up to and including the next line feed, at most kLinePiece of
+  // the bytes up to and including the next line feed, at most piece() of
   // them, with its length (NUL bytes included). The piece may be changed in
   // place, and its byte piece[length] may be overwritten; the next call puts
   // it back. Returns nullptr when no byte is left. Use one interface only.
   char* next(std::size_t& length);
 
-  // The next piece copied into `line`, which holds kLinePiece + 1 bytes, and
+  // The next piece copied into `line`, which holds piece() + 1 bytes, and
   // NUL-terminated: a NUL byte read from the file ends the piece's text but
   // not the read. Returns false, leaving `line` unchanged, when no byte is
   // left.
@@ -118,6 +124,12 @@ class LineReader {
 
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }
+
+  // The most bytes of a piece, from the next restart on (and for a reader
+  // that has read nothing yet, at once): kLinePiece unless set, at most
+  // kMaxPiece. Kept across restarts.
+  void setpiece(std::size_t piece) { piece_ = piece; }
+  std::size_t piece() const { return piece_; }
 
   // Has `watch` (nullptr for none) asked before every read. When it answers
   // false, the reading ends as at the end of the input, except that a piece
@@ -157,6 +169,7 @@ class LineReader {
   bool failed_ = false;
   ReadWatch* watch_ = nullptr;
   bool stopped_ = false;
+  std::size_t piece_ = kLinePiece;
 
   // Where next() stands: its next piece, and the byte it may have covered.
   std::size_t at_ = 0;

@@ -65,8 +65,7 @@ void includeinplace(Run& run, std::string name, std::string written) {
 // place, as the fatal message shows it.
 void includedirective(Run& run, char* line) {
   const Rules& rules = *run.rules;
-  char written[kLinePiece + 1];
-  std::memcpy(written, line, std::strlen(line) + 1);
+  const std::string written = line;  // before the case changes
 
   char* p = line + 1;
   while (rules.blank.has(*p)) ++p;
@@ -83,9 +82,9 @@ void includedirective(Run& run, char* line) {
   const std::size_t from = static_cast<std::size_t>(p - line);
   const std::size_t length = static_cast<std::size_t>(end - p);
   if (rules.includes_in_place) {
-    includeinplace(run, std::string(p, length), std::string(written + from, length));
+    includeinplace(run, std::string(p, length), written.substr(from, length));
   } else {
-    appendinclude(run, std::string(p, length), std::string(written + from, length));
+    appendinclude(run, std::string(p, length), written.substr(from, length));
   }
 }
 

@@ -279,6 +279,8 @@ constexpr RuleTexts compilertexts() {
   t.distinct_verbs = true;
   t.redirect = "->";
   t.disambig = "disambigDobjFirst";
+  t.piece = 32767;
+  t.keywords[7] = {"verb\t", Definition::verbnames, false};
   return t;
 }
 }  // namespace rules_detail

@@ -291,14 +291,19 @@ void check_reader() {
   const std::string bytes = slurp("game.t");
   std::FILE* file = std::fopen("game.t", "rb");
   if (file == nullptr) fail("cannot read game.t back");
-  std::vector<std::string> pieces;
-  {
-    const auto reader = std::make_unique<paldrune::LineReader>(file);
-    char line[paldrune::kLinePiece + 1];
-    while (reader->read(line)) pieces.emplace_back(line);
+  // In pieces of both readings' lengths.
+  for (const std::size_t length : {paldrune::kClassic.piece, paldrune::kCompiler.piece}) {
+    std::rewind(file);
+    std::vector<std::string> pieces;
+    {
+      const auto reader = std::make_unique<paldrune::LineReader>(file);
+      reader->setpiece(length);
+      std::vector<char> line(length + 1);
+      while (reader->read(line.data())) pieces.emplace_back(line.data());
+    }
+    if (pieces != paldrune::dospieces(bytes, length)) fail("line reader pieces differ from DOS text reading");
   }
   std::fclose(file);
-  if (pieces != paldrune::dospieces(bytes)) fail("line reader pieces differ from DOS text reading");
 }
 
 // The other engine than the default, when the build has it; else the default.

@@ -26,16 +26,16 @@ inline long walk(const std::vector<std::string>& names, const std::string& text)
 
 // The line pieces of `bytes` as DOS text, one byte at a time, as the line
 // reader's read() delivers them: carriage returns dropped, a Ctrl-Z ends the
-// text, a piece ends after its line feed or at kLinePiece bytes, and each
+// text, a piece ends after its line feed or at `length` bytes, and each
 // piece's text ends at its first NUL.
-inline std::vector<std::string> dospieces(std::string_view bytes) {
+inline std::vector<std::string> dospieces(std::string_view bytes, std::size_t length = kLinePiece) {
   std::vector<std::string> pieces;
   std::string piece;
   for (const char c : bytes) {
     if (c == '\r') continue;
     if (c == '\x1a') break;
     piece += c;
-    if (c == '\n' || piece.size() == kLinePiece) {
+    if (c == '\n' || piece.size() == length) {
       pieces.push_back(piece.substr(0, piece.find('\0')));
       piece.clear();
     }

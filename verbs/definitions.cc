@@ -216,9 +216,10 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 13);
   }
-  if (c.rules.redefines && verb >= 0) {
+  if (c.rules.redefines) {
     // The verb's earlier action of this name is redefined: the new one takes
-    // its place.
+    // its place. The definitions before the first verb header are one verb's
+    // too.
     for (std::size_t k = 0; k + 1 < same->size(); ++k) {
       const long e = (*same)[k];
       ActionEntry& earlier = c.table.vact[static_cast<std::size_t>(e)];
