@@ -31,6 +31,8 @@ struct Bytes {
 template <const Rules& R>
 struct Sweep {
   static constexpr char quote = R.quote;
+  static constexpr char squote = R.squote;
+  static constexpr bool squotes = R.squote != '\0';
   static constexpr char escape = R.escape;
   static constexpr char mark = R.directive;
   static constexpr char colon = R.header_colon;
@@ -81,6 +83,11 @@ struct Sweep {
                     R.comment_close.find(R.escape) == std::string_view::npos &&
                     R.line_comment.find(R.escape) == std::string_view::npos,
                 "an escape pair never overlaps a comment text");
+  static_assert(!squotes || (R.squote != R.quote && R.squote != R.escape &&
+                             R.comment_open.find(R.squote) == std::string_view::npos &&
+                             R.comment_close.find(R.squote) == std::string_view::npos &&
+                             R.line_comment.find(R.squote) == std::string_view::npos),
+                "the second quote is a byte of its own");
   static constexpr bool prefixes_fit = [] {
     for (const PrefixRule& p : R.prefixes) {
       if (p.text.size() < 2) return false;
@@ -95,6 +102,7 @@ struct Sweep {
 // `escaped` the byte before, whatever piece that byte is in.
 struct Raw {
   std::uint64_t quote = 0;    // the quote
+  std::uint64_t squote = 0;   // the second quote
   std::uint64_t escaped = 0;  // the byte before is the escape
   std::uint64_t nul = 0;      // NUL
   std::uint64_t opens = 0;    // a comment's opening or a line comment

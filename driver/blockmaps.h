@@ -19,7 +19,7 @@ namespace paldrune {
 // named are those of the rules the maps are built for.
 struct BlockMaps {
   // Outside strings and comments, the bytes at which something happens: an
-  // unescaped quote, a line comment or a comment's opening, a directive mark
+  // unescaped quote of either kind, a line comment or a comment's opening, a directive mark
   // that begins a piece, a NUL, and
   //   looking for calls, the start of every call prefix text;
   //   looking for definitions, a header colon that does not begin a piece,
@@ -27,6 +27,7 @@ struct BlockMaps {
   //   begin there or it is the escape.
   std::uint64_t code[kBlockWords];
   std::uint64_t quotes[kBlockWords];    // inside a string: an unescaped quote, a NUL
+  std::uint64_t squotes[kBlockWords];   // the same for the second quote, where the rules have one
   std::uint64_t closes[kBlockWords];    // inside a comment: its close, a NUL
   std::uint64_t prefixes[kBlockWords];  // calls: the start of every prefix text
   std::uint64_t firsts[kBlockWords];    // definitions: each piece's first byte that is no blank

@@ -127,7 +127,8 @@ class BlockScan final : public Scan {
     // Suspended within the block, at at_, after a whole piece.
     const auto& cuts = reader_.cuts();
     const long cut = static_cast<long>(std::lower_bound(cuts.begin(), cuts.end(), at_) - cuts.begin());
-    return ScanPoint{base_ + static_cast<long>(countbits(ends_, 0, at_)), cutsbase_ + cut, instring_, incomment_, passover_};
+    return ScanPoint{base_ + static_cast<long>(countbits(ends_, 0, at_)), cutsbase_ + cut, instring_, incomment_, passover_,
+                     insquote_};
   }
 
  private:
@@ -142,6 +143,7 @@ class BlockScan final : public Scan {
     counted_ = start;
     open_ = -1;
     keyline_ = -1;
+    overline_ = -1;
     at_ = start;
     inblock_ = true;
   }
@@ -151,8 +153,12 @@ class BlockScan final : public Scan {
   std::size_t nextevent(std::size_t j) const {
     if (incomment_) return nextbit(maps_->closes, j, limit_);
     if (instring_) return nextbit(maps_->quotes, j, limit_);
+    if (insquote_) return nextbit(maps_->squotes, j, limit_);
     return nextbit(maps_->code, j, limit_);
   }
+
+  // True when `c` is the rules' second quote.
+  static bool issquote(char c) { return R.squote != '\0' && c == R.squote; }
 
   std::size_t lineend(std::size_t p) const { return nextbit(ends_, p); }
   std::size_t linestart(std::size_t p) const { return static_cast<std::size_t>(prevbit(ends_, 0, p) + 1); }
@@ -184,6 +190,11 @@ class BlockScan final : public Scan {
     if (text_[p] == R.quote) {
       open(p, first);
       instring_ = true;
+      return p + 1;
+    }
+    if (issquote(text_[p])) {
+      open(p, first);
+      insquote_ = true;
       return p + 1;
     }
     if (begins(text_ + p, R.line_comment)) return lineend(p) + 1;
@@ -235,6 +246,9 @@ class BlockScan final : public Scan {
       } else if (instring_) {
         instring_ = false;
         j = calls ? p + 1 : reopen(p, p + 1);
+      } else if (insquote_) {
+        insquote_ = false;
+        j = calls ? p + 1 : reopen(p, p + 1);
       } else {
         j = calls ? callevent(p) : codeevent(p);
       }
@@ -247,7 +261,7 @@ class BlockScan final : public Scan {
   // pass; returns where the loop goes on.
   std::size_t callevent(std::size_t p) {
     const char c = text_[p];
-    if (c == R.quote) return opens(p, false);
+    if (c == R.quote || issquote(c)) return opens(p, false);
     if (c == R.directive && linestart(p) == p) return directive(p);
     if (opener(p, lineend(p))) return opens(p, false);
     call(p);
@@ -262,7 +276,7 @@ class BlockScan final : public Scan {
       keyscan_ = true;
       keyline_ = static_cast<long>(le);
     }
-    if (!keyscan_) return;
+    if (!keyscan_ && !R.every_call) return;
     const std::size_t ls = linestart(p);
     // A prefix right after a byte that can stand before no call is none.
     if (p > ls && R.no_call_after.has(text_[p - 1])) return;
@@ -289,8 +303,12 @@ class BlockScan final : public Scan {
     // The line's first byte that is no blank: nothing has been dispatched
     // on the line before it.
     const std::size_t le = lineend(p);
+    const bool quote = c == R.quote || issquote(c);
+    // After the line's dispatches are over only its strings and comments
+    // are followed.
+    if (static_cast<long>(le) == overline_) return quote || opener(p, le) ? opens(p, false) : p + 1;
     if (testbit(maps_->firsts, p)) return firstdispatch(p, le);
-    if (c == R.quote || opener(p, le)) return opens(p, false);
+    if (quote || opener(p, le)) return opens(p, false);
     return dispatch(p, le);  // a header colon
   }
 
@@ -298,6 +316,7 @@ class BlockScan final : public Scan {
   // nothing has been dispatched on the line yet, the next byte that is no
   // blank is the line's first dispatch.
   std::size_t reopen(std::size_t p, std::size_t from) {
+    if (static_cast<long>(lineend(p)) == overline_) return from;
     const bool fresh = open_ < 0 || nextbit(ends_, static_cast<std::size_t>(open_), p) < p;
     if (!fresh && !openfirst_) return from;
     return firstdispatch(from, lineend(p));
@@ -312,8 +331,11 @@ class BlockScan final : public Scan {
       if (at > le) return at;
       const char c = text_[at];
       if (c == '\0') return le + 1;
-      if ((c == R.quote && testbit(maps_->quotes, at)) || opener(at, le)) return opens(at, true);
-      if (c == R.escape && at < le && text_[at + 1] == R.quote) {
+      if ((c == R.quote && testbit(maps_->quotes, at)) || (issquote(c) && testbit(maps_->squotes, at)) ||
+          opener(at, le)) {
+        return opens(at, true);
+      }
+      if (c == R.escape && at < le && (text_[at + 1] == R.quote || issquote(text_[at + 1]))) {
         at += 2;
         continue;
       }
@@ -331,11 +353,19 @@ class BlockScan final : public Scan {
     const Terminated end(text_ + le + 1);
     if (j > 0 && text_[p] == R.header_colon) {
       events_.header(line, j, linenum_);
-      return le + 1;
+      return over(p, le);
     }
     if (const KeywordRule* k = keywordin<R>(text_ + p, std::make_index_sequence<keywordcount<R>()>{})) {
-      if (!events_.keyword(*k, line, j, linenum_)) return le + 1;
+      if (!events_.keyword(*k, line, j, linenum_)) return over(p, le);
     }
+    return p + 1;
+  }
+
+  // The dispatches of the line that ends at `le` are over after the one at
+  // `p`: the line ends here, or only its strings and comments are followed on.
+  std::size_t over(std::size_t p, std::size_t le) {
+    if (!R.follow_on) return le + 1;
+    overline_ = static_cast<long>(le);
     return p + 1;
   }
 
@@ -353,6 +383,7 @@ class BlockScan final : public Scan {
   long open_ = -1;          // where the open string or comment began; -1: in an earlier block
   bool openfirst_ = false;  // nothing was dispatched on its line before it
   long keyline_ = -1;       // verification pass: the end of the line that keyscan_ is for
+  long overline_ = -1;      // definition pass: the end of the line whose dispatches are over
   bool keyscan_ = false;
 
   long base_ = 0;              // pieces in the blocks before this one

@@ -280,6 +280,9 @@ constexpr RuleTexts compilertexts() {
   t.redirect = "->";
   t.disambig = "disambigDobjFirst";
   t.piece = 32767;
+  t.every_call = true;
+  t.squote = '\'';
+  t.follow_on = true;
   t.keywords[7] = {"verb\t", Definition::verbnames, false};
   return t;
 }

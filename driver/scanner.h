@@ -79,6 +79,7 @@ struct ScanPoint {
   bool instring = false;
   bool incomment = false;
   bool passover = false;
+  bool insquote = false;  // in a string of the second quote
 };
 
 // The scan of one file. It keeps all its state in itself, so a scan can be
@@ -121,6 +122,7 @@ class Scan {
       instring_ = from->instring;
       incomment_ = from->incomment;
       passover_ = from->passover;
+      insquote_ = from->insquote;
     }
   }
 
@@ -134,6 +136,7 @@ class Scan {
   // String and comment state, carried from line to line within the file.
   bool instring_ = false;
   bool incomment_ = false;
+  bool insquote_ = false;  // in a string of the rules' second quote
 };
 
 // Where the last call prefix text of the NUL-terminated `line` begins,

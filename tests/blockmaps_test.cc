@@ -49,6 +49,9 @@ TEST(BlockMaps, SweepsAgree) {
           EXPECT_EQ(std::memcmp(a->code, b->code, words * 8), 0) << title;
           EXPECT_EQ(std::memcmp(a->quotes, b->quotes, words * 8), 0) << title;
           EXPECT_EQ(std::memcmp(a->closes, b->closes, words * 8), 0) << title;
+          if (rules->squote != '\0') {
+            EXPECT_EQ(std::memcmp(a->squotes, b->squotes, words * 8), 0) << title;
+          }
           if (calls) {
             EXPECT_EQ(std::memcmp(a->prefixes, b->prefixes, words * 8), 0) << title;
           } else {

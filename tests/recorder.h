@@ -48,10 +48,12 @@ class Recorder final : public ScanEvents {
   }
 };
 
-// Every event of a scan of `text` with `engine` by `rules`.
+// Every event of a scan of `text` with `engine` by `rules`, in the rules'
+// pieces.
 inline std::string scanevents(std::string_view text, Engine engine, Looking looking, Recorder recorder = {},
                               const Rules& rules = kClassic) {
   const auto reader = std::make_unique<LineReader>(text);
+  reader->setpiece(rules.piece);
   const auto scan = openscan(engine, rules, looking, *reader, recorder);
   recorder.scan = scan.get();
   while (!scan->run()) recorder.events += "suspended\n";

@@ -103,8 +103,53 @@ TEST(Scanner, CompilerReadingEvents) {
       {"a property pointer", "&verIoPutIn; &doTake\n", ""},
       {"after other bytes", "x.doTake(a); (ioPutIn(a, b)) !verDoX\n",
        "1:2 call 3 last=30\n1:14 call 4 last=30\n1:30 call 1 last=30\n"},
-      {"at a piece's start", std::string(198, 'x') + "doA\n", "2:0 call 3 last=0\n"},
+      {"a long line is one piece", std::string(198, 'x') + " doA\n", "1:199 call 3 last=199\n"},
+      {"at a piece's start", std::string(32767, 'x') + "doA\n", "2:0 call 3 last=0\n"},
   }, kCompiler);
+}
+
+// The compiler reading's strings and lines: a single quote opens a string
+// in both passes, the definition pass follows strings and comments to the
+// end of a line after its header test or a definition, and every call
+// prefix is handed on, whatever the calls before it gave.
+TEST(Scanner, CompilerReadingStringsAndLines) {
+  expectevents(Looking::definitions, {
+      {"a tab after the verb keyword", "verb\t= 'look'\n\tverb\t'l'\n", "1:0 keyword 'verb\t'\n2:1 keyword 'verb\t'\n"},
+      {"a double quote in single quotes", "x = '\"'\na: b\n", "2:1 header\n"},
+      {"a comment's opening in single quotes", "x = '/* no comment'\na: b\n", "2:1 header\n"},
+      {"a line comment in single quotes", "x = '// no comment' a: b\n", "1:21 header\n"},
+      {"single quotes over two lines", "x = 'a\nb: c'\nd: e\n", "3:1 header\n"},
+      {"an escaped single quote", "x = 'a\\'b: c' d: e\n", "1:15 header\n"},
+      {"a string after a header colon goes on", "a: b \"\nc: d\n\"\ne: f\n", "1:1 header\n4:1 header\n"},
+      {"single quotes after a header colon", "a: b 'x\nc: d\n'\ne: f\n", "1:1 header\n4:1 header\n"},
+      {"a string after an action definition goes on", "action(actor) = \"first\nverb = 'x'\n\"\n verb = 'y'\n",
+       "1:0 keyword 'action'\n4:1 keyword 'verb '\n"},
+      {"a comment after a doAction goes on", "doAction = 'T' /*\na: b */\nc: d\n", "1:0 keyword 'doAction'\n3:1 header\n"},
+      {"one header test a line", "a: b c: d\n", "1:1 header\n"},
+      {"no header test after a definition", "doAction = 'T' x: y\n", "1:0 keyword 'doAction'\n"},
+      {"a verb line still goes on to a colon", "verb = 'x' : y\n", "1:0 keyword 'verb '\n1:11 header\n"},
+      {"a keyword after single quotes", "'x' verb = 'y'\n", "1:4 keyword 'verb '\n"},
+      {"no directive in single quotes", "x = 'a\n#include b\n'\n", ""},
+      {"a 485-byte line is one piece", "verb = '" + std::string(476, 'w') + "'\n", "1:0 keyword 'verb '\n"},
+      {"a longer line in pieces", std::string(32767, 'x') + "a: b\n", "2:1 header\n"},
+  }, kCompiler);
+  expectevents(Looking::calls, {
+      {"every prefix is handed on", "dobj.doPutIn(actor); io.doPutIn(actor)\n",
+       "1:0 call 3 last=24\n1:5 call 3 last=24\n1:21 call 4 last=24\n1:24 call 3 last=24\n"},
+      {"a call in a call's list", "doPutIn(actor, x.doTake(a))\n", "1:0 call 3 last=17\n1:17 call 3 last=17\n"},
+      {"no call in single quotes", "verb = 'douse'\n", ""},
+      {"single quotes over two lines", "x = 'a\ndoB' doC\n", "2:5 call 3 last=5\n"},
+      {"a double quote in single quotes", "x = '\"' doA\n", "1:8 call 3 last=8\n"},
+  }, kCompiler);
+  // The classic reading: single quotes are no strings, a header or a
+  // definition ends the line.
+  expectevents(Looking::definitions, {
+      {"a double quote in single quotes", "x = '\"'\na: b\n", ""},
+      {"a string after a header colon", "a: b \"\nc: d\n\"\ne: f\n", "1:1 header\n2:1 header\n"},
+  });
+  expectevents(Looking::calls, {
+      {"a call in single quotes", "verb = 'douse'\n", "1:8 call 3 last=8\n"},
+  });
 }
 
 // A scan suspended at a directive goes on with the next line when it is run
@@ -200,37 +245,43 @@ TEST(Scanner, GoesOnFromItsPoint) {
     }
   };
   const std::string tail = "#a\n" + std::string(200, '#') + "\n a: b verDoX(actor)\n#c\n" + std::string(396, '#') +
-                           "\n  verb = 'x'\n#d\n#e\nf: g\n/* #h\n*/ doX(actor)";
+                           "\n  verb = 'x'\n#d\n#e\nf: g 'q\n#i\n' doY(a)\n/* #h\n*/ doX(actor)";
   for (const std::size_t shift : {std::size_t{0}, std::size_t{2}, std::size_t{150}, std::size_t{203}, std::size_t{250},
                                   std::size_t{700}, tail.size()}) {
     std::string text(1 << 16, '\n');
     text.resize(text.size() - shift);
     text += tail;
-    for (const Looking looking : {Looking::definitions, Looking::calls}) {
-      for (const Engine first : engines()) {
-        Seen whole;
-        {
-          LineReader reader(text);
-          const auto scan = openscan(first, kClassic, looking, reader, whole);
-          whole.scan = scan.get();
-          while (!scan->run()) {
+    for (const Rules* rules : {&kClassic, &kCompiler}) {
+      for (const Looking looking : {Looking::definitions, Looking::calls}) {
+        for (const Engine first : engines()) {
+          Seen whole;
+          {
+            LineReader reader(text);
+            reader.setpiece(rules->piece);
+            const auto scan = openscan(first, *rules, looking, reader, whole);
+            whole.scan = scan.get();
+            while (!scan->run()) {
+            }
           }
-        }
-        for (const Engine then : engines()) {
-          Seen parts;
-          parts.giveup = true;
-          auto reader = std::make_unique<LineReader>(text);
-          auto scan = openscan(first, kClassic, looking, *reader, parts);
-          parts.scan = scan.get();
-          while (!scan->run()) {
-            const ScanPoint point = scan->point();
-            scan.reset();
-            reader = std::make_unique<LineReader>(text);
-            ASSERT_TRUE(reader->skip(point.pieces));
-            scan = openscan(then, kClassic, looking, *reader, parts, &point);
+          for (const Engine then : engines()) {
+            Seen parts;
+            parts.giveup = true;
+            auto reader = std::make_unique<LineReader>(text);
+            reader->setpiece(rules->piece);
+            auto scan = openscan(first, *rules, looking, *reader, parts);
             parts.scan = scan.get();
+            while (!scan->run()) {
+              const ScanPoint point = scan->point();
+              scan.reset();
+              reader = std::make_unique<LineReader>(text);
+              reader->setpiece(rules->piece);
+              ASSERT_TRUE(reader->skip(point.pieces));
+              scan = openscan(then, *rules, looking, *reader, parts, &point);
+              parts.scan = scan.get();
+            }
+            EXPECT_EQ(parts.seen, whole.seen) << shift << " " << nameof(first) << " then " << nameof(then)
+                                              << (rules == &kCompiler ? " --tads" : "");
           }
-          EXPECT_EQ(parts.seen, whole.seen) << shift << " " << nameof(first) << " then " << nameof(then);
         }
       }
     }
