@@ -260,8 +260,10 @@ inline constexpr char kNoCallAfter[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 
 // The compiler reading (--tads): the classic rules but that a tab is a blank
 // too, "action", "doAction" and "ioAction" are whole words, "modify" and
-// "replace" are keywords (whole words, after the classic five), and a call prefix
-// right after a word byte or a '&' (undoMove, &verIoPutIn) is no call.
+// "replace" are keywords (whole words, after the classic five), a call prefix
+// right after a word byte or a '&' (undoMove, &verIoPutIn) is no call, the
+// underscore is an identifier byte, argument lists are read as the compiler
+// reads them, and an action name in the wrong case is an error.
 constexpr RuleTexts compilertexts() {
   RuleTexts t = kClassic;
   t.blanks = " \t";
@@ -279,6 +281,9 @@ constexpr RuleTexts compilertexts() {
   t.distinct_verbs = true;
   t.redirect = "->";
   t.disambig = "disambigDobjFirst";
+  t.compiler_args = true;
+  t.wrong_case = true;
+  t.name_bytes = kWordBytes;
   return t;
 }
 }  // namespace rules_detail
