@@ -400,6 +400,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.includes = settings.includes;
   run.outdir = settings.outdir;
   run.rules = settings.compiler ? &kCompiler : &kClassic;
+  run.table.actions = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
   // With findings as lines, they alone reach standard output.

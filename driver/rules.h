@@ -260,8 +260,13 @@ inline constexpr char kNoCallAfter[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 
 // The compiler reading (--tads): the classic rules but that a tab is a blank
 // too, "action", "doAction" and "ioAction" are whole words, "modify" and
-// "replace" are keywords (whole words, after the classic five), and a call prefix
-// right after a word byte or a '&' (undoMove, &verIoPutIn) is no call.
+// "replace" are keywords (whole words, after the classic five), a call prefix
+// right after a word byte or a '&' (undoMove, &verIoPutIn) is no call, a tab
+// may follow "verb", every call prefix is judged, the underscore is an
+// identifier byte, argument lists are read as the compiler reads them, an
+// action name in the wrong case is an error, a single quote opens a string,
+// a line is one piece up to 32,767 bytes, and the definition pass follows a
+// line's strings and comments to its end.
 constexpr RuleTexts compilertexts() {
   RuleTexts t = kClassic;
   t.blanks = " \t";
@@ -279,11 +284,14 @@ constexpr RuleTexts compilertexts() {
   t.distinct_verbs = true;
   t.redirect = "->";
   t.disambig = "disambigDobjFirst";
-  t.piece = 32767;
-  t.every_call = true;
-  t.squote = '\'';
-  t.follow_on = true;
   t.keywords[7] = {"verb\t", Definition::verbnames, false};
+  t.every_call = true;
+  t.compiler_args = true;
+  t.wrong_case = true;
+  t.name_bytes = kWordBytes;
+  t.squote = '\'';
+  t.piece = 32767;
+  t.follow_on = true;
   return t;
 }
 }  // namespace rules_detail

@@ -9,10 +9,12 @@ namespace {
 constexpr std::string_view kNone = "(none)";
 
 // The first part of an error record: the texts before and after the verb's
-// name.
+// name. A kind that names an action begins with `named`, the action's name
+// and then `before`.
 struct FirstPart {
   std::string_view before;
   std::string_view after;  // ends with a blank
+  std::string_view named = {};
 };
 
 // The first part of a record of kind `errkind`; nullptr for an unknown kind.
@@ -24,6 +26,7 @@ const FirstPart* first_part(long errkind) {
   static constexpr FirstPart k11{"Too many arguments in ", " call "};
   static constexpr FirstPart k12{"Too few arguments in ", " call "};
   static constexpr FirstPart k21{"Io form used for ", ".doAction "};
+  static constexpr FirstPart k31{"') in ", " call ", "Action name in wrong case ('"};
   switch (errkind) {
     case 2: return &k2;
     case 3: return &k3;
@@ -32,11 +35,12 @@ const FirstPart* first_part(long errkind) {
     case 11: return &k11;
     case 12: return &k12;
     case 21: return &k21;
+    case 31: return &k31;
     default: return nullptr;
   }
 }
 
-constexpr Format kFirstPart = "%s%s%s";
+constexpr Format kFirstPart = "%s%s%s%s%s";
 constexpr Format kLocation = "[ Line %Fd, in %Fs ]: \n%s\n";
 
 std::string_view withoutlinefeed(std::string_view text) {
@@ -56,16 +60,17 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
   return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
 }
 
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text) {
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, std::string_view action) {
   const FirstPart* part = first_part(errkind);
-  if (part != nullptr) say(out.ferr, kFirstPart, {part->before, verbname(table, verb), part->after});
+  if (part != nullptr && part->named.empty()) action = {};
+  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, action, part->before, verbname(table, verb), part->after});
   say(out.ferr, kLocation, {out.at.linenum, out.at.file(), text});
   ++out.TOTerr;
   if (out.lines != nullptr) {
     std::string finding;
     if (part != nullptr) {
-      finding.append(part->before).append(verbname(table, verb)).append(part->after.substr(0, part->after.size() - 1));
-      finding.append(": ");
+      finding.append(part->named).append(action).append(part->before).append(verbname(table, verb));
+      finding.append(part->after.substr(0, part->after.size() - 1)).append(": ");
     }
     finding.append(withoutlinefeed(text));
     findingline(out, "error", finding);

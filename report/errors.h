@@ -63,8 +63,10 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb);
 // Writes one error record of kind `errkind` naming verb `verb` and showing
 // `text` to the error file, located at the current line of the current file,
 // and counts it in TOTerr. An unknown kind gives a record without its first
-// part.
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text);
+// part. A kind that names an action as well (31, an action name in the wrong
+// case) shows `action` in its first part; the other kinds ignore it.
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text,
+              std::string_view action = {});
 
 // Writes the finding line "PATH:LINE: KIND: TEXT" for the current line of the
 // current file, when findings go out as lines; TEXT loses a closing line

@@ -25,34 +25,103 @@ struct RandomWords {
   }
 };
 
+// In both readings: the classic one's identifier bytes are letters and
+// digits, the compiler's the underscore too.
 TEST(ActionIndex, MatchesAWalkOfTheTable) {
-  RandomWords word{std::mt19937(7), "Tak eP_(1\t\xe9"};
-  for (int round = 0; round < 50; ++round) {
-    std::vector<std::string> names;
-    ActionIndex index;
-    for (int i = 0; i < 30; ++i) {
-      names.push_back(word(4));
-      index.add(names.back(), i, 'd');
-    }
-    for (int probe = 0; probe < 200; ++probe) {
-      const std::string text = word(8);
-      EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text)) << '"' << text << '"';
+  for (const Rules* rules : {&kClassic, &kCompiler}) {
+    RandomWords word{std::mt19937(7), "Tak eP_(1\t\xe9"};
+    for (int round = 0; round < 50; ++round) {
+      std::vector<std::string> names;
+      ActionIndex index(*rules);
+      for (int i = 0; i < 30; ++i) {
+        names.push_back(word(4));
+        index.add(names.back(), i, 'd');
+      }
+      for (int probe = 0; probe < 200; ++probe) {
+        const std::string text = word(8);
+        EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text, rules->name)) << '"' << text << '"';
+      }
     }
   }
 }
 
-// With entries discarded among the adds, a look-up finds the lowest live
-// entry that a walk finds, with that entry's kind and flag, also when the
-// first entry of a name was discarded or every entry of it was.
-TEST(ActionIndex, SkipsDiscardedEntries) {
-  RandomWords word{std::mt19937(11), "Tak_(1"};
+// A name matches only when no identifier byte of the reading follows it;
+// names that hold other bytes are found in both readings.
+TEST(ActionIndex, IdentifierBytesOfTheReading) {
+  const struct {
+    const char* text;
+    long classic;
+    long compiler;
+  } cases[] = {
+      {"Take(actor)", 0, 0},
+      {"Take_x(actor)", 0, -1},
+      {"Take_", 0, -1},
+      {"Take1", -1, -1},
+      {"Take\xe9", 0, 0},
+      {"Put_In(x)", 1, 1},
+      {"Put_In_x", 1, -1},
+      {"Put_Inx", -1, -1},
+      {"Put_", -1, -1},
+      {"Look in(x)", 2, 2},
+      {"Look in_x", 2, -1},
+      {"Look inx", -1, -1},
+  };
+  ActionIndex classic(kClassic);
+  ActionIndex compiler(kCompiler);
+  for (ActionIndex* index : {&classic, &compiler}) {
+    index->add("Take", 0, 'd');
+    index->add("Put_In", 1, 'i');
+    index->add("Look in", 2, 'd');
+  }
+  for (const auto& c : cases) {
+    EXPECT_EQ(classic.lookup(c.text).index, c.classic) << c.text;
+    EXPECT_EQ(compiler.lookup(c.text).index, c.compiler) << c.text;
+  }
+}
+
+// The look-up of a name in the wrong case: the run of identifier bytes at
+// the start of the text, folded, against the folded names; the lowest live
+// entry wins, and a discarded one gives way to the next. The classic reading
+// keeps no folded names.
+TEST(ActionIndex, FoldedNames) {
+  ActionIndex index(kCompiler);
+  ActionIndex classic(kClassic);
+  const char* const names[] = {"LookIn", "Lookin", "Take", "Put_In", ""};
+  for (long i = 0; i < 5; ++i) {
+    index.add(names[i], i, 'd');
+    classic.add(names[i], i, 'd');
+  }
+  const struct {
+    const char* text;
+    long found;
+  } cases[] = {
+      {"lookin(x)", 0}, {"LOOKIN", 0},   {"LookIn;", 0},  {"lOOKiN -> x", 0}, {"lookinx", -1}, {"look", -1},
+      {"lookin_x", -1}, {"take_x", -1},  {"TAKE1", -1},   {"put_in;", 3},     {"PUT_IN", 3},   {"put in", -1},
+      {"(x)", 4},       {"", 4},         {"\xe9", 4},     {"TAKE\xe9", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(index.folded(c.text), c.found) << c.text;
+    EXPECT_EQ(classic.folded(c.text), -1) << c.text;
+  }
+  index.discard("LookIn", 0);
+  EXPECT_EQ(index.folded("LOOKIN"), 1);
+  index.discard("Lookin", 1);
+  EXPECT_EQ(index.folded("LOOKIN"), -1);
+  index.add("LOOKIN", 5, 'i');
+  EXPECT_EQ(index.folded("lookin"), 5);
+  index.discard("", 4);
+  EXPECT_EQ(index.folded("(x)"), -1);
+}
+
+// Random names in mixed case with discards among the adds: the folded
+// look-up finds what a walk of the live entries finds.
+TEST(ActionIndex, FoldedNamesMatchAWalk) {
+  RandomWords word{std::mt19937(5), "TtAaKk_(1"};
   std::mt19937& random = word.random;
   for (int round = 0; round < 50; ++round) {
     std::vector<std::string> names;
     std::vector<bool> live;
-    std::vector<char> kinds;
-    std::vector<bool> flags;
-    ActionIndex index;
+    ActionIndex index(kCompiler);
     for (int i = 0; i < 40; ++i) {
       if (!names.empty() && random() % 3 == 0) {
         const std::size_t dead = random() % names.size();
@@ -61,23 +130,55 @@ TEST(ActionIndex, SkipsDiscardedEntries) {
       }
       names.push_back(word(3));
       live.push_back(true);
-      kinds.push_back(random() % 2 == 0 ? 'd' : 'i');
-      flags.push_back(random() % 2 == 0);
-      index.add(names.back(), i, kinds.back(), flags.back());
-    }
-    std::vector<std::string> seen = names;  // the dead ones match nothing
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-      if (!live[i]) seen[i] = "\x01";
+      index.add(names.back(), i, 'd');
     }
     for (int probe = 0; probe < 200; ++probe) {
       const std::string text = word(6);
-      const long expected = walk(seen, text);
-      const ActionIndex::Found found = index.lookup(text.c_str());
-      ASSERT_EQ(found.index, expected) << '"' << text << '"';
-      if (expected < 0) continue;
-      EXPECT_EQ(found.kind, kinds[static_cast<std::size_t>(expected)]) << '"' << text << '"';
-      EXPECT_EQ(found.disambig, flags[static_cast<std::size_t>(expected)]) << '"' << text << '"';
-      EXPECT_EQ(found.length, names[static_cast<std::size_t>(expected)].size()) << '"' << text << '"';
+      EXPECT_EQ(index.folded(text.c_str()), foldwalk(names, live, text, kCompiler.name)) << '"' << text << '"';
+    }
+  }
+}
+
+// With entries discarded among the adds, a look-up finds the lowest live
+// entry that a walk finds, with that entry's kind and flag, also when the
+// first entry of a name was discarded or every entry of it was; in both
+// readings.
+TEST(ActionIndex, SkipsDiscardedEntries) {
+  for (const Rules* rules : {&kClassic, &kCompiler}) {
+    RandomWords word{std::mt19937(11), "Tak_(1"};
+    std::mt19937& random = word.random;
+    for (int round = 0; round < 50; ++round) {
+      std::vector<std::string> names;
+      std::vector<bool> live;
+      std::vector<char> kinds;
+      std::vector<bool> flags;
+      ActionIndex index(*rules);
+      for (int i = 0; i < 40; ++i) {
+        if (!names.empty() && random() % 3 == 0) {
+          const std::size_t dead = random() % names.size();
+          index.discard(names[dead], static_cast<long>(dead));
+          live[dead] = false;
+        }
+        names.push_back(word(3));
+        live.push_back(true);
+        kinds.push_back(random() % 2 == 0 ? 'd' : 'i');
+        flags.push_back(random() % 2 == 0);
+        index.add(names.back(), i, kinds.back(), flags.back());
+      }
+      std::vector<std::string> seen = names;  // the dead ones match nothing
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (!live[i]) seen[i] = "\x01";
+      }
+      for (int probe = 0; probe < 200; ++probe) {
+        const std::string text = word(6);
+        const long expected = walk(seen, text, rules->name);
+        const ActionIndex::Found found = index.lookup(text.c_str());
+        ASSERT_EQ(found.index, expected) << '"' << text << '"';
+        if (expected < 0) continue;
+        EXPECT_EQ(found.kind, kinds[static_cast<std::size_t>(expected)]) << '"' << text << '"';
+        EXPECT_EQ(found.disambig, flags[static_cast<std::size_t>(expected)]) << '"' << text << '"';
+        EXPECT_EQ(found.length, names[static_cast<std::size_t>(expected)].size()) << '"' << text << '"';
+      }
     }
   }
 }

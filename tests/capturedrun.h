@@ -20,14 +20,16 @@ struct CapturedRun {
   std::string errors;
   Channel channel;
   Report out;
-  VerbTable table;
-  Checking work{out, table, kClassic};
+  const Rules& rules;  // the reading: of `work`, and of the table's action index
+  VerbTable table{rules};
+  Checking work{out, table, rules};
   long lastverb = -1;
   long lastword = -1;
   long lastact = -1;
 
-  // A run reading `files` (the file table, upper-cased names), at entry 0.
-  explicit CapturedRun(std::initializer_list<const char*> files) {
+  // A run reading `files` (the file table, upper-cased names), at entry 0,
+  // by the rules `reading`.
+  explicit CapturedRun(std::initializer_list<const char*> files, const Rules& reading = kClassic) : rules(reading) {
     channel.capture(&console);
     out.console = &channel;
     out.fsum.capture(&list);

@@ -32,8 +32,9 @@ int formof(const char* text) {
   return 4;
 }
 
-// Runs chcall on the case's call in `r` and checks everything it reports.
-void check(CapturedRun& r, const CallCase& c, const Rules& rules = kClassic) {
+// Runs chcall on the case's call in `r`, by the run's rules, and checks
+// everything it reports.
+void check(CapturedRun& r, const CallCase& c) {
   const std::string line = c.line;
   const std::size_t start = line.find(c.at);
   ASSERT_NE(start, std::string::npos) << c.line;
@@ -42,8 +43,7 @@ void check(CapturedRun& r, const CallCase& c, const Rules& rules = kClassic) {
   const long calls = r.out.TOTcalls;
   const long errors = r.out.TOTerr;
 
-  Checking with{r.out, r.table, rules};
-  const int result = chcall(with, line.c_str(), pos, form, r.lastact, lastprefix(rules, line.c_str()));
+  const int result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(r.rules, line.c_str()));
   r.flush();
 
   std::string console;
@@ -71,9 +71,9 @@ void check(CapturedRun& r, const CallCase& c, const Rules& rules = kClassic) {
 }
 
 // Line 57 of ROOMS.T, with the actions Take and Drop of kind 'd', PutIn of
-// kind 'i', and a later ioAction Take of another verb.
+// kind 'i', and a later ioAction Take of another verb, read by `rules`.
 struct Game : CapturedRun {
-  Game() : CapturedRun({"ROOMS.T"}) {
+  explicit Game(const Rules& rules = kClassic) : CapturedRun({"ROOMS.T"}, rules) {
     out.at.linenum = 57;
     const long take = verb("takeVerb", 0);
     const long drop = verb("dropVerb", 0);
@@ -173,12 +173,142 @@ TEST(Chcall, Redirections) {
       {"doTake - > heads;\n", "doTake", kError, kSyntax, 0},  // no redirection: no argument list
   };
   for (const CallCase& c : cases) {
-    Game g;
-    check(g, c, kCompiler);
+    Game g(kCompiler);
+    check(g, c);
   }
   // The classic reading knows no redirection.
   Game g;
   check(g, {"doTake -> heads;\n", "doTake", kError, kSyntax, 0});
+}
+
+constexpr const char* kIllegal = "Illegal object name in takeVerb call ";
+constexpr const char* kFewTake = "Too few arguments in takeVerb call ";
+constexpr const char* kFewPut = "Too few arguments in putVerb call ";
+
+// The compiler reading: an action name is a whole identifier, the argument
+// list is the one right after the name, read to its matching ')' with
+// strings and comments passed over, and a word that names an action in
+// another case is an error. Each call beside what the classic reading makes
+// of the same line.
+TEST(Chcall, CompilerReading) {
+  const struct {
+    CallCase tads;
+    Outcome classic;
+    const char* classic_shown;
+  } cases[] = {
+      // Whole identifiers.
+      {{"obj.doTake_x(actor);\n", "doTake_x", kNoMatch, "", 0}, kVerified, "doTake_x(actor)"},
+      {{"obj.doTake(actor);\n", "doTake", kVerified, "doTake(actor)", 0}, kVerified, "doTake(actor)"},
+      // Where the list is, and what it counts.
+      {{"verDoTake = { foo(x); }\n", "verDoTake", kError, kSyntax, 0}, kVerified, "verDoTake = { foo(x)"},
+      {{"doTake /* c */ (actor);\n", "doTake", kError, kSyntax, 0}, kVerified, "doTake /* c */ (actor)"},
+      {{"doTake\t(actor);\n", "doTake", kVerified, "doTake\t(actor)", 0}, kVerified, "doTake\t(actor)"},
+      {{"ioPutIn(actor, self.attachedto[1]);\n", "ioPutIn", kVerified, "ioPutIn(actor, self.attachedto[1])", 0},
+       kError, "Illegal object name in putVerb call "},
+      {{"ioPutIn(actor, 'x');\n", "ioPutIn", kVerified, "ioPutIn(actor, 'x')", 0}, kError, kFewPut},
+      {{"ioPutIn(a(b), c);\n", "ioPutIn", kVerified, "ioPutIn(a(b), c)", 0}, kError, kFewPut},
+      {{"ioPutIn(_x, y);\n", "ioPutIn", kVerified, "ioPutIn(_x, y)", 0}, kError, kFewPut},
+      {{"ioPutIn(actor,);\n", "ioPutIn", kVerified, "ioPutIn(actor,)", 0}, kError, kFewPut},
+      {{"ioPutIn(a,,b);\n", "ioPutIn", kError, "Too many arguments in putVerb call ", 0}, kVerified, "ioPutIn(a,,b)"},
+      {{"doTake( );\n", "doTake", kError, kFewTake, 0}, kError, kFewTake},
+      {{"doTake(')');\n", "doTake", kVerified, "doTake(')')", 0}, kError, kFewTake},
+      {{"doTake(f(x)) + 1;\n", "doTake", kVerified, "doTake(f(x))", 0}, kVerified, "doTake(f(x)"},
+      // Illegal object names: an argument that begins with a digit.
+      {{"doTake(actor, 1);\n", "doTake", kError, kIllegal, 0}, kError, kIllegal},
+      {{"doTake(1);\n", "doTake", kError, kIllegal, 0}, kError, kFewTake},
+      {{"doTake(actor, /* c */ 1);\n", "doTake", kError, kIllegal, 0}, kError, kIllegal},
+      {{"doTake(obj12);\n", "doTake", kVerified, "doTake(obj12)", 0}, kError, kIllegal},
+      {{"doTake(actor_1);\n", "doTake", kVerified, "doTake(actor_1)", 0}, kError, kIllegal},
+      {{"doTake(x[1]);\n", "doTake", kVerified, "doTake(x[1])", 0}, kError, kIllegal},
+      // Unclosed lists.
+      {{"doTake(actor // c)\n", "doTake", kError, kSyntax, 0}, kVerified, "doTake(actor // c)"},
+      {{"doTake(a[b)];\n", "doTake", kError, kSyntax, 0}, kVerified, "doTake(a[b)"},
+      {{"doTake(actor\n", "doTake", kError, kSyntax, 0}, kError, kSyntax},
+      {{"pass doTake;\n", "doTake", kPass, "doTake;", 0}, kPass, "doTake;"},
+      // Action names in the wrong case, whatever follows them.
+      {{"dotake(actor);\n", "dotake", kError, "Action name in wrong case ('Take') in takeVerb call ", 0}, kNoMatch, ""},
+      {{"doTAKE;\n", "doTAKE", kError, "Action name in wrong case ('Take') in takeVerb call ", 0}, kNoMatch, ""},
+      {{"pass doputin;\n", "doputin", kError, "Action name in wrong case ('PutIn') in putVerb call ", 0}, kNoMatch, ""},
+      {{"doputin -> x;\n", "doputin", kError, "Action name in wrong case ('PutIn') in putVerb call ", 0}, kNoMatch, ""},
+      {{"verIoDROP(actor, x)\n", "verIoDROP", kError, "Action name in wrong case ('Drop') in dropVerb call ", 0},
+       kNoMatch, ""},
+      {{"doTakeAll(actor);\n", "doTakeAll", kNoMatch, "", 0}, kNoMatch, ""},
+      {{"dotakeall(actor);\n", "dotakeall", kNoMatch, "", 0}, kNoMatch, ""},
+      {{"dotake_x(actor);\n", "dotake_x", kNoMatch, "", 0}, kNoMatch, ""},
+  };
+  for (const auto& c : cases) {
+    Game tads(kCompiler);
+    check(tads, c.tads);
+    Game classic;
+    check(classic, {c.tads.line, c.tads.at, c.classic, c.classic_shown, 0});
+  }
+}
+
+// The error of an action name in the wrong case names the action in its own
+// spelling and its verb: the first live action of that folded name among
+// the entries up to the last one, in index order.
+TEST(Chcall, WrongCase) {
+  constexpr const char* kLine = "verDoLookIn(actor) = { \"You see a pulley. \"; }\n";
+  const struct {
+    bool discard_first;  // the first entry, Lookin, is discarded
+    long lastact;
+    const char* first;  // the record's first part; nullptr for No match
+  } cases[] = {
+      {false, 2, "Action name in wrong case ('Lookin') in lookinVerb call "},
+      {true, 2, "Action name in wrong case ('LOOKIN') in shoutVerb call "},
+      {false, 0, "Action name in wrong case ('Lookin') in lookinVerb call "},
+      {true, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    CapturedRun r({"ROOMS.T"}, kCompiler);
+    r.out.at.linenum = 12;
+    r.act("Lookin", 'd', r.verb("lookinVerb", 0));
+    r.act("Look", 'd', r.verb("lookVerb", 0));
+    r.act("LOOKIN", 'd', r.verb("shoutVerb", 0));
+    if (c.discard_first) {
+      r.table.vact[0].live = false;
+      r.table.actions.discard("Lookin", 0);
+    }
+    EXPECT_EQ(chcall(r.work, kLine, 5, 1, c.lastact, lastprefix(kCompiler, kLine)), 0);
+    r.flush();
+    if (c.first == nullptr) {
+      EXPECT_EQ(r.console, "");
+      EXPECT_EQ(r.errors, "");
+      EXPECT_EQ(r.out.TOTcalls, 0);
+      continue;
+    }
+    EXPECT_EQ(r.console, std::string("\n***   ERROR   ***  in      ROOMS.T, Line    12:\n") + kLine + "\n");
+    EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kLine + "\n");
+    EXPECT_EQ(r.out.TOTcalls, 1);
+    EXPECT_EQ(r.out.TOTerr, 1);
+  }
+}
+
+// With findings as lines, the error is a line as well; the record and the
+// count are the same.
+TEST(Chcall, WrongCaseAsAFindingLine) {
+  constexpr const char* kLine = "\t\tverDoLookIn(actor) = { \"You see a pulley. \"; }\n";
+  std::string findings;
+  Channel lines;
+  lines.capture(&findings);
+  CapturedRun r({"ROOMS.T"}, kCompiler);
+  r.out.lines = &lines;
+  r.out.quiet = true;
+  r.out.at.paths = {"src/rooms.t"};
+  r.out.at.linenum = 12;
+  r.out.at.line = 12;
+  r.act("Lookin", 'd', r.verb("lookinVerb", 0));
+  chcall(r.work, kLine, 7, 1, r.lastact, lastprefix(kCompiler, kLine));
+  r.flush();
+  lines.flush();
+  EXPECT_EQ(findings,
+            "src/rooms.t:12: error: Action name in wrong case ('Lookin') in lookinVerb call: "
+            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n");
+  EXPECT_EQ(r.errors,
+            "Action name in wrong case ('Lookin') in lookinVerb call [ Line 12, in ROOMS.T ]: \n"
+            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n\n");
+  EXPECT_EQ(r.out.TOTcalls, 1);
+  EXPECT_EQ(r.out.TOTerr, 1);
 }
 
 // An ioAction flagged disambigDobjFirst: verDo takes the actor alone, verIo
@@ -193,10 +323,10 @@ TEST(Chcall, DisambigDobjFirst) {
       {"ioAskAbout(actor, d)\n", "ioAskAbout", kVerified, "ioAskAbout(actor, d)", 0},
   };
   for (const CallCase& c : cases) {
-    CapturedRun r({"ROOMS.T"});
+    CapturedRun r({"ROOMS.T"}, kCompiler);
     r.out.at.linenum = 57;
     r.act("AskAbout", 'i', r.verb("askVerb", 0), true);
-    check(r, c, kCompiler);
+    check(r, c);
   }
 }
 

@@ -296,6 +296,42 @@ TEST(Action, Table) {
   }
 }
 
+// The compiler reading's lists: the list follows the keyword and blanks, and
+// is read to its matching ')'; beside the classic reading of the same line.
+TEST(Action, CompilerReading) {
+  const struct {
+    const char* text;
+    const char* compiler;  // the record's first part; nullptr when well formed
+    const char* classic;
+  } cases[] = {
+      {"action(actor) = { x; }\n", nullptr, nullptr},
+      {"action (actor)\n", nullptr, nullptr},
+      {"action\t(actor)\n", nullptr, nullptr},
+      {"action = f(actor)\n", kDefinition, nullptr},
+      {"action /* c */ (actor)\n", kDefinition, nullptr},
+      {"action(actor // c)\n", kDefinition, nullptr},
+      {"action(actor, 1)\n", "Illegal object name in takeVerb definition ", "Illegal object name in takeVerb definition "},
+      {"action(1)\n", "Illegal object name in takeVerb definition ", "Too few arguments in takeVerb call "},
+      {"action(obj12)\n", nullptr, "Illegal object name in takeVerb definition "},
+      {"action(_x)\n", nullptr, "Too few arguments in takeVerb call "},
+      {"action(actor, 'x')\n", "Too many arguments in takeVerb call ", nullptr},
+      {"action(f(a), b)\n", "Too many arguments in takeVerb call ", nullptr},
+      {"action( )\n", "Too few arguments in takeVerb call ", "Too few arguments in takeVerb call "},
+      {"action(actor\n", kDefinition, kDefinition},
+  };
+  for (const auto& c : cases) {
+    for (const bool compiler : {true, false}) {
+      const char* first = compiler ? c.compiler : c.classic;
+      Definitions d;
+      EXPECT_EQ(action(compiler ? d.tads : d.work, d.take, c.text), d.take) << c.text;
+      d.flush();
+      EXPECT_EQ(d.out.actoraction, first == nullptr ? 1 : 0) << c.text << compiler;
+      EXPECT_EQ(d.errors, first == nullptr ? "" : record(first, c.text)) << c.text << compiler;
+      EXPECT_EQ(d.list, c.text) << c.text;
+    }
+  }
+}
+
 TEST(Newverb, DefineVerbLine) {
   const struct {
     const char* ident;

@@ -1,6 +1,8 @@
 // The layout of an error record for every kind, and its count.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "report/errors.h"
 #include "tests/capturedrun.h"
 
@@ -45,6 +47,46 @@ TEST(Errprint, RecordLayout) {
     EXPECT_EQ(r.out.TOTerr, 4) << c.kind;
     EXPECT_EQ(r.console, "") << c.kind;
     EXPECT_EQ(r.list, "") << c.kind;
+  }
+}
+
+// Kind 31 names the action, in its own spelling, before the verb; the other
+// kinds show no action name, even when given one. With findings as lines each
+// record is one too: the first part without its closing blank, ": ", then
+// the text without its line feed.
+TEST(Errprint, WrongCaseNamesTheAction) {
+  constexpr const char* kText = "verDoLookIn(actor) = { \"You see a pulley. \"; }\n";
+  const struct {
+    long kind;
+    const char* action;
+    const char* first;
+    const char* finding;
+  } cases[] = {
+      {31, "Lookin", "Action name in wrong case ('Lookin') in lookinVerb call ",
+       "Action name in wrong case ('Lookin') in lookinVerb call: "},
+      {31, "", "Action name in wrong case ('') in lookinVerb call ", "Action name in wrong case ('') in lookinVerb call: "},
+      {4, "Lookin", "Syntax Error on lookinVerb verb call ", "Syntax Error on lookinVerb verb call: "},
+      {12, "Lookin", "Too few arguments in lookinVerb call ", "Too few arguments in lookinVerb call: "},
+      {7, "Lookin", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string findings;
+    Channel lines;
+    lines.capture(&findings);
+    CapturedRun r({"ROOMS.T"});
+    r.out.lines = &lines;
+    r.out.at.paths = {"games/rooms.t"};
+    r.verb("lookinVerb", 0);
+    r.out.at.linenum = 12;
+    r.out.at.line = 12;
+    errprint(r.out, r.table, c.kind, 0, kText, c.action);
+    r.flush();
+    lines.flush();
+    EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n") << c.kind << c.action;
+    EXPECT_EQ(findings, std::string("games/rooms.t:12: error: ") + c.finding +
+                            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n")
+        << c.kind << c.action;
+    EXPECT_EQ(r.out.TOTerr, 1);
   }
 }
 

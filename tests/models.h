@@ -9,17 +9,40 @@
 #include <vector>
 
 #include "driver/linereader.h"
+#include "driver/rules.h"
 #include "report/chars.h"
 
 namespace paldrune {
 
 // The first entry of `names`, in index order, whose whole name stands at the
-// start of `text` and is not followed by a letter or digit: what the action
-// look-up of a call must find. -1 when there is none.
-inline long walk(const std::vector<std::string>& names, const std::string& text) {
+// start of `text` and is not followed by an identifier byte (`ident`: letters
+// and digits in the classic reading): what the action look-up of a call must
+// find. -1 when there is none.
+inline long walk(const std::vector<std::string>& names, const std::string& text, const CharSet& ident = kClassic.name) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
-    if (text.compare(0, name.size(), name) == 0 && !is_alnum(text.c_str()[name.size()])) return static_cast<long>(i);
+    if (text.compare(0, name.size(), name) == 0 && !ident.has(text.c_str()[name.size()])) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+// `text` with A-Z made a-z.
+inline std::string folded(std::string text) {
+  for (char& c : text) c = to_lower(c);
+  return text;
+}
+
+// The first entry of `names` that is `live`, in index order, whose name equals
+// the run of identifier bytes that starts `text` when letter case is ignored:
+// what the look-up of a name in the wrong case must find. -1 when there is
+// none.
+inline long foldwalk(const std::vector<std::string>& names, const std::vector<bool>& live, const std::string& text,
+                     const CharSet& ident) {
+  std::size_t run = 0;
+  while (run < text.size() && ident.has(text[run])) ++run;
+  const std::string word = folded(text.substr(0, run));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (live[i] && folded(names[i]) == word) return static_cast<long>(i);
   }
   return -1;
 }

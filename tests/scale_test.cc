@@ -46,22 +46,35 @@ TEST(NameIds, NumbersNamesInOrderThroughEveryGrowth) {
   for (const std::string absent : {"5000", "12 ", "x", "1T \t"}) EXPECT_EQ(ids.find(absent), -1) << absent;
 }
 
+// In both readings; the compiler reading's folded names as well, through
+// every growth of their slots.
 TEST(ActionIndex, ManyAndLongNamesMatchAWalk) {
   std::vector<std::string> names = manynames(3000);
   names[0] = "Take";
   for (const std::size_t n : {62, 64, 70}) names.push_back(std::string(n, 'X'));  // none of 63: 64 and more share a bit
   names.push_back("Take");  // a second entry of a name: the first one wins
-  ActionIndex index;
-  for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i), 'd');
+  const std::vector<bool> live(names.size(), true);
 
-  std::vector<std::string> texts = {"Take(actor)", "Take", "TakeAll(x)", "(x)", ""};
-  for (const std::size_t n : {61, 62, 63, 64, 65, 70, 71}) texts.push_back(std::string(n, 'X') + "(a)");
+  std::vector<std::string> texts = {"Take(actor)", "Take", "TakeAll(x)", "(x)", "", "take_(x)", "TAKE(x)"};
+  for (const std::size_t n : {61, 62, 63, 64, 65, 70, 71}) {
+    texts.push_back(std::string(n, 'X') + "(a)");
+    texts.push_back(std::string(n, 'x') + "(a)");
+  }
   for (std::size_t i = 1; i < names.size(); i += 7) {
     texts.push_back(names[i] + ";");
     texts.push_back(names[i] + "a;");
+    texts.push_back(names[i] + "_;");
     texts.push_back(names[i].substr(0, names[i].size() / 2));
   }
-  for (const std::string& text : texts) EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text)) << '"' << text << '"';
+  for (const Rules* rules : {&kClassic, &kCompiler}) {
+    ActionIndex index(*rules);
+    for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i), 'd');
+    for (const std::string& text : texts) {
+      EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text, rules->name)) << '"' << text << '"';
+      const long folded = rules->wrong_case ? foldwalk(names, live, text, rules->name) : -1;
+      EXPECT_EQ(index.folded(text.c_str()), folded) << '"' << text << '"';
+    }
+  }
 }
 
 TEST(LineReader, PlainAndDosBlocksMeet) {

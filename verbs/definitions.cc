@@ -252,7 +252,9 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
 }
 
 long action(Checking& c, long verb, const char* text) {
-  const long n = argcount(c.rules, text);
+  // The list follows the keyword that begins the text.
+  const KeywordRule* keyword = keywordat(c.rules, text);
+  const long n = countargs(c.rules, text, keyword == nullptr ? 0 : keyword->text.size());
   if (n == 1) {
     ++c.out.actoraction;
   } else if (n >= 2) {

@@ -61,7 +61,8 @@ long oAction(Checking& c, long lastact, long verb, const char* text);
 
 // Checks that the argument list of an "action" line holds exactly one
 // argument (counted in actoraction) or writes an error record; lists the line
-// and returns `verb`.
+// and returns `verb`. The list is counted as the rules count lists
+// (countargs), after the keyword.
 long action(Checking& c, long verb, const char* text);
 
 // A quoted word as read from its opening quote: [start, start + length) of the

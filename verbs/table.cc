@@ -26,6 +26,13 @@ std::uint32_t namehash(std::string_view name) {
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+// namehash64() over the name with A-Z made a-z, for the folded names.
+std::uint64_t foldhash64(std::string_view name) {
+  std::uint64_t h = kHashStart;
+  for (const char c : name) h = hashstep(h, to_lower(c));
+  return h;
+}
+
 // Doubles an open-addressing table of `slots`, a power of two, placing each
 // slot that holds a name again by its 32-bit hash.
 template <class Slot, class Free>
@@ -76,15 +83,28 @@ void NameIds::grow() {
   regrow(slots_, [](const Slot& slot) { return slot.id == kEmpty; });
 }
 
-bool ActionIndex::maybe(std::uint64_t hash) const {
+ActionIndex::ActionIndex(const Rules& rules) : name_(rules.name), folding_(rules.wrong_case) {
+  if (folding_) {
+    fold_slots_.resize(64);
+    fold_filter_.resize(kFilterBits / 64);
+  }
+}
+
+bool ActionIndex::maybe(const std::vector<std::uint64_t>& filter, std::uint64_t hash) {
   // Two bits of the filter for each name, from the low and the high half.
   const std::size_t a = hash % kFilterBits;
   const std::size_t b = (hash >> 40) % kFilterBits;
-  return ((filter_[a / 64] >> (a % 64)) & (filter_[b / 64] >> (b % 64)) & 1) != 0;
+  return ((filter[a / 64] >> (a % 64)) & (filter[b / 64] >> (b % 64)) & 1) != 0;
+}
+
+void ActionIndex::mark(std::vector<std::uint64_t>& filter, std::uint64_t hash) {
+  for (const std::size_t bit : {static_cast<std::size_t>(hash % kFilterBits), static_cast<std::size_t>((hash >> 40) % kFilterBits)}) {
+    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
 }
 
 const ActionIndex::Slot* ActionIndex::named(std::string_view name, std::uint64_t hash) const {
-  if (!maybe(hash)) return nullptr;
+  if (!maybe(filter_, hash)) return nullptr;
   const std::uint32_t h = static_cast<std::uint32_t>(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -98,9 +118,7 @@ const ActionIndex::Slot* ActionIndex::named(std::string_view name, std::uint64_t
 
 void ActionIndex::place(std::string_view name, std::uint64_t hash, long first, char kind, bool disambig,
                         std::size_t group) {
-  for (const std::size_t bit : {static_cast<std::size_t>(hash % kFilterBits), static_cast<std::size_t>((hash >> 40) % kFilterBits)}) {
-    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-  }
+  mark(filter_, hash);
   Slot slot;
   slot.hash = static_cast<std::uint32_t>(hash);
   slot.first = static_cast<std::uint32_t>(first);
@@ -125,10 +143,53 @@ void ActionIndex::grow() {
   regrow(slots_, [](const Slot& slot) { return slot.first == kEmpty; });
 }
 
+const ActionIndex::FoldSlot* ActionIndex::foldnamed(const char* text, std::size_t length, std::uint32_t hash) const {
+  const std::size_t mask = fold_slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const FoldSlot& slot = fold_slots_[i];
+    if (slot.first == kEmpty) return nullptr;
+    if (slot.hash != hash || slot.length != length) continue;
+    const char* folded = fold_pool_.data() + slot.start;
+    std::size_t k = 0;
+    while (k < length && to_lower(text[k]) == folded[k]) ++k;
+    if (k == length) return &slot;
+  }
+}
+
+void ActionIndex::addfolded(std::string_view name, long index) {
+  const std::uint64_t hash = foldhash64(name);
+  const std::uint32_t h = static_cast<std::uint32_t>(hash);
+  if (const FoldSlot* found = foldnamed(name.data(), name.size(), h)) {
+    FoldSlot* slot = const_cast<FoldSlot*>(found);
+    if (slot->first == kDead) slot->first = static_cast<std::uint32_t>(index);
+    fold_entries_[slot->group].push_back(index);
+    return;
+  }
+  mark(fold_filter_, hash);
+  if (!name.empty()) fold_leads_[static_cast<unsigned char>(to_lower(name[0]))] = true;
+  fold_lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+  FoldSlot slot;
+  slot.hash = h;
+  slot.first = static_cast<std::uint32_t>(index);
+  slot.start = static_cast<std::uint32_t>(fold_pool_.size());
+  slot.length = static_cast<std::uint32_t>(name.size());
+  slot.group = static_cast<std::uint32_t>(fold_entries_.size());
+  for (const char c : name) fold_pool_ += to_lower(c);
+  fold_entries_.push_back({index});
+  const std::size_t mask = fold_slots_.size() - 1;
+  std::size_t i = h & mask;
+  while (fold_slots_[i].first != kEmpty) i = (i + 1) & mask;
+  fold_slots_[i] = slot;
+  if (4 * ++fold_used_ > 3 * fold_slots_.size()) {
+    regrow(fold_slots_, [](const FoldSlot& s) { return s.first == kEmpty; });
+  }
+}
+
 const std::vector<long>& ActionIndex::add(std::string_view name, long index, char kind, bool disambig) {
   const std::uint64_t hash = namehash64(name);
   if (entry_.size() <= static_cast<std::size_t>(index)) entry_.resize(static_cast<std::size_t>(index) + 1);
   entry_[static_cast<std::size_t>(index)] = Entry{kind, disambig, true};
+  if (folding_) addfolded(name, index);
   if (const Slot* found = named(name, hash)) {
     Slot* slot = const_cast<Slot*>(found);
     if (slot->first == kDead) {
@@ -142,7 +203,7 @@ const std::vector<long>& ActionIndex::add(std::string_view name, long index, cha
   }
   place(name, hash, index, kind, disambig, entries_.size());
   bool odd = false;
-  for (const char c : name) odd = odd || !is_alnum(c);
+  for (const char c : name) odd = odd || !name_.has(c);
   if (odd) {
     // Each length once: a look-up tries every name of a length with one probe.
     const auto at = std::lower_bound(odd_lengths_.begin(), odd_lengths_.end(), name.size());
@@ -156,11 +217,11 @@ const std::vector<long>& ActionIndex::add(std::string_view name, long index, cha
 }
 
 ActionIndex::Found ActionIndex::lookup(const char* text) const {
-  // The run of letters and digits, and its hash as namehash64() makes it,
-  // in one loop.
+  // The run of identifier bytes, and its hash as namehash64() makes it, in
+  // one loop.
   std::size_t run = 0;
   std::uint64_t hash = kHashStart;
-  for (char c; is_alnum(c = text[run]); ++run) hash = hashstep(hash, c);
+  for (char c; name_.has(c = text[run]); ++run) hash = hashstep(hash, c);
   const Slot* best = nullptr;
   if (((lengths_ >> std::min<std::size_t>(run, 63)) & 1) != 0 && (run == 0 || leads_[static_cast<unsigned char>(text[0])])) {
     best = named(std::string_view(text, run), hash);
@@ -169,7 +230,7 @@ ActionIndex::Found ActionIndex::lookup(const char* text) const {
   for (const std::size_t length : odd_lengths_) {
     while (known < length && text[known] != '\0') ++known;
     if (known < length) break;  // the text is shorter than this name and every later one
-    if (is_alnum(text[length])) continue;
+    if (name_.has(text[length])) continue;
     const std::string_view name(text, length);
     const Slot* found = named(name, namehash64(name));
     if (found != nullptr && found->first != kDead && (best == nullptr || found->first < best->first)) best = found;
@@ -178,22 +239,47 @@ ActionIndex::Found ActionIndex::lookup(const char* text) const {
   return Found{static_cast<long>(best->first), best->kind, best->length, best->disambig != 0};
 }
 
+long ActionIndex::folded(const char* text) const {
+  if (!folding_) return -1;
+  // Most texts are turned away by their first byte or their length before
+  // the filter is asked.
+  const char lead = text[0];
+  if (name_.has(lead) ? !fold_leads_[static_cast<unsigned char>(to_lower(lead))] : (fold_lengths_ & 1) == 0) return -1;
+  std::size_t run = 0;
+  std::uint64_t hash = kHashStart;
+  for (char c; name_.has(c = text[run]); ++run) hash = hashstep(hash, to_lower(c));
+  if (((fold_lengths_ >> std::min<std::size_t>(run, 63)) & 1) == 0 || !maybe(fold_filter_, hash)) return -1;
+  const FoldSlot* slot = foldnamed(text, run, static_cast<std::uint32_t>(hash));
+  if (slot == nullptr || slot->first == kDead) return -1;
+  return static_cast<long>(slot->first);
+}
+
+std::uint32_t ActionIndex::nextlive(const std::vector<long>& entries, long index) const {
+  for (const long e : entries) {
+    if (e > index && entry_[static_cast<std::size_t>(e)].live) return static_cast<std::uint32_t>(e);
+  }
+  return kDead;
+}
+
 void ActionIndex::discard(std::string_view name, long index) {
   const Slot* found = named(name, namehash64(name));
   if (found == nullptr || static_cast<std::size_t>(index) >= entry_.size()) return;
   entry_[static_cast<std::size_t>(index)].live = false;
+  if (folding_) {
+    const std::uint32_t hash = static_cast<std::uint32_t>(foldhash64(name));
+    FoldSlot* slot = const_cast<FoldSlot*>(foldnamed(name.data(), name.size(), hash));
+    if (slot != nullptr && slot->first == static_cast<std::uint32_t>(index)) {
+      slot->first = nextlive(fold_entries_[slot->group], index);
+    }
+  }
   Slot* slot = const_cast<Slot*>(found);
   if (slot->first != static_cast<std::uint32_t>(index)) return;
   // The next live entry of the name is the first now; its slot stays taken.
-  slot->first = kDead;
-  for (const long e : entries_[slot->group]) {
-    const Entry& entry = entry_[static_cast<std::size_t>(e)];
-    if (e <= index || !entry.live) continue;
-    slot->first = static_cast<std::uint32_t>(e);
-    slot->kind = entry.kind;
-    slot->disambig = entry.disambig ? 1 : 0;
-    break;
-  }
+  slot->first = nextlive(entries_[slot->group], index);
+  if (slot->first == kDead) return;
+  const Entry& entry = entry_[slot->first];
+  slot->kind = entry.kind;
+  slot->disambig = entry.disambig ? 1 : 0;
 }
 
 void WordGroups::add(const std::string& word, long index) {

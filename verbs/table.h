@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/rules.h"
+
 namespace paldrune {
 
 // One verb object, such as takeVerb.
@@ -72,17 +74,28 @@ class NameIds {
 };
 
 // Finds the verb action that a call names, without walking the action table:
-// the entries grouped by name. A name of letters and digits alone can only
-// match the whole run of letters and digits that starts the text, so a call
-// costs one look-up, and none when no such name has the run's first byte and
-// length; the rare names that hold any other byte are tried by their lengths.
+// the entries grouped by name. An identifier byte is one of the reading's
+// (Rules::name: letters and digits in the classic reading, and the
+// underscore too in the compiler reading). A name of identifier bytes alone
+// can only match the whole run of identifier bytes that starts the text, so
+// a call costs one look-up, and none when no such name has the run's first
+// byte and length; the rare names that hold any other byte are tried by
+// their lengths.
 //
 // Most look-ups are for calls, and most of the texts looked up are no name
 // at all ("dobj", "location"): a bit filter small enough to stay in the
 // cache turns those away, and a name that is there is found in one slot of
 // 32 bytes that holds its first entry and, when it is short, its bytes.
+//
+// Where the reading reports action names in the wrong case, a second index
+// groups the entries by their names with ASCII letter case folded, with a
+// filter of its own; the classic reading neither builds nor asks it.
 class ActionIndex {
  public:
+  // An index for the reading `rules`: its identifier bytes, and whether it
+  // keeps the folded names.
+  explicit ActionIndex(const Rules& rules = kClassic);
+
   // Records that entry `index`, of kind `kind` and with the disambiguation
   // flag `disambig`, is named `name`, of at most 32767 bytes (a name is read
   // from one line piece). Entries must be added in rising index order.
@@ -101,9 +114,15 @@ class ActionIndex {
   };
 
   // Lowest index among the live entries whose whole name stands at the start
-  // of the NUL-terminated `text` and is followed by a byte that is not a
-  // letter or a digit (the terminator included).
+  // of the NUL-terminated `text` and is followed by a byte that is not an
+  // identifier byte (the terminator included).
   Found lookup(const char* text) const;
+
+  // Lowest index among the live entries whose name equals the run of
+  // identifier bytes that starts the NUL-terminated `text` when ASCII letter
+  // case is ignored; -1 when there is none, or when the index keeps no
+  // folded names.
+  long folded(const char* text) const;
 
   // Marks entry `index`, named `name`, dead: no look-up finds it after this.
   void discard(std::string_view name, long index);
@@ -128,9 +147,10 @@ class ActionIndex {
   // The slot of the name `name`, whose hash is `hash`; nullptr when there is
   // none.
   const Slot* named(std::string_view name, std::uint64_t hash) const;
-  // True when the filter may hold a name of hash `hash`; false means it
-  // holds none.
-  bool maybe(std::uint64_t hash) const;
+  // True when `filter` may hold a name of hash `hash`; false means it holds
+  // none. mark() puts the name in.
+  static bool maybe(const std::vector<std::uint64_t>& filter, std::uint64_t hash);
+  static void mark(std::vector<std::uint64_t>& filter, std::uint64_t hash);
   // Adds the new name `name` with its first entry `first` and its group
   // number `group`.
   void place(std::string_view name, std::uint64_t hash, long first, char kind, bool disambig, std::size_t group);
@@ -145,15 +165,41 @@ class ActionIndex {
     bool live = false;
   };
 
+  // The lowest live entry of `entries` after `index`; kDead when none is.
+  std::uint32_t nextlive(const std::vector<long>& entries, long index) const;
+
+  CharSet name_;  // the identifier bytes
   std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
   std::vector<Entry> entry_;                // index -> that entry
   std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
   std::size_t used_ = 0;                             // slots that hold a name
   std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
   std::string pool_;                        // the names longer than kInline
-  bool leads_[256] = {};                    // first bytes of the names of letters and digits
+  bool leads_[256] = {};                    // first bytes of the names of identifier bytes
   std::uint64_t lengths_ = 0;               // bit n: such a name has n bytes (bit 63: 63 or more)
-  std::vector<std::size_t> odd_lengths_;    // distinct rising lengths of the names with a byte not a letter or digit
+  std::vector<std::size_t> odd_lengths_;    // distinct rising lengths of the names with another byte
+
+  // The folded names, each with its entries; all empty unless kept.
+  struct FoldSlot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = kEmpty;  // as in Slot
+    std::uint32_t start = 0;       // the folded name in fold_pool_
+    std::uint32_t length = 0;
+    std::uint32_t group = 0;       // its entries in fold_entries_
+  };
+  // The slot of the folded name of `text`'s first `length` bytes, whose hash
+  // is `hash`; nullptr when there is none.
+  const FoldSlot* foldnamed(const char* text, std::size_t length, std::uint32_t hash) const;
+  // Adds entry `index` under the folded name of `name`.
+  void addfolded(std::string_view name, long index);
+  bool folding_ = false;
+  std::vector<std::vector<long>> fold_entries_;
+  std::vector<FoldSlot> fold_slots_;  // a power of two, when kept
+  std::size_t fold_used_ = 0;
+  std::vector<std::uint64_t> fold_filter_;
+  std::string fold_pool_;
+  bool fold_leads_[256] = {};   // folded first bytes of the names
+  std::uint64_t fold_lengths_ = 0;  // as lengths_, for every name
 };
 
 // Equal verb names in groups, so that every pair of equal names can be listed
@@ -175,6 +221,10 @@ class WordGroups {
 };
 
 struct VerbTable {
+  VerbTable() = default;
+  // A table for the reading `rules`, whose action index follows its rules.
+  explicit VerbTable(const Rules& rules) : actions(rules) {}
+
   std::deque<VerbEntry> vname;
   std::deque<WordEntry> vword;
   std::deque<ActionEntry> vact;

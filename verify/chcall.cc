@@ -84,23 +84,38 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   Report& out = c.out;
   // True when a prefix text begins at or after `from`.
   const auto ahead = [lastprefix](long from) { return lastprefix >= from ? 1 : 0; };
+  // An error of kind `errkind` on verb `verb`: its record and its block on
+  // the console.
+  const auto report = [&](long errkind, long verb, std::string_view action) {
+    errprint(out, c.table, errkind, verb, line + start, action);
+    callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
+  };
 
   // The index gives the entry's kind and name length itself: the entry is
   // read only to report an error.
   const ActionIndex::Found match = lastact < 0 ? ActionIndex::Found{} : c.table.actions.lookup(line + pos);
   if (match.index < 0 || match.index > lastact) {
     if (lastact < 0) return 0;
+    if (c.rules.wrong_case) {
+      // The word after the prefix may name an action in another case.
+      const long near = c.table.actions.folded(line + pos);
+      if (near >= 0 && near <= lastact) {
+        const ActionEntry& entry = vact[static_cast<std::size_t>(near)];
+        ++out.TOTcalls;
+        report(31, entry.verb, entry.name);
+        return ahead(pos + static_cast<long>(entry.name.size()));
+      }
+    }
     return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(lastact)].name.size()));
   }
   const long namelength = static_cast<long>(match.length);
 
   ++out.TOTcalls;
   const bool ioform = match.kind == 'd' && (form == 2 || form == 4);
-  // An error: its record, its block on the console, and the look-ahead from
-  // just after the action name.
+  // An error on the action's verb, and the look-ahead from just after the
+  // action name.
   const auto fault = [&](long errkind) {
-    errprint(out, c.table, errkind, vact[static_cast<std::size_t>(match.index)].verb, line + start);
-    callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
+    report(errkind, vact[static_cast<std::size_t>(match.index)].verb, {});
     return ahead(pos + namelength);
   };
   // A Verified line showing the call from its prefix up to `end`.
@@ -126,7 +141,8 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
       return ahead(k);
     }
   }
-  const long n = argcount(c.rules, line + pos);
+  const char* closing = nullptr;
+  const long n = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     verified("pass ", end + (line[end] != '\0' ? 1 : 0));
@@ -138,8 +154,8 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   const long needed = required(match.kind, form, match.disambig);
   if (n < needed) return fault(12);
   if (n > needed) return fault(11);
-  // A well-formed list has a ')' at or after pos: the call text ends there.
-  const long close = static_cast<long>(std::strchr(line + pos, ')') - line);
+  // A well-formed list has its ')': the call text ends there.
+  const long close = static_cast<long>(closing - line);
   verified("", close + 1);
   return ahead(close + prefix + 1);
 }

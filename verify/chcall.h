@@ -20,6 +20,11 @@ int prev(const Rules& rules, const char* line, long pos, std::string_view keywor
 // the outcome on, else 0. `lastprefix` is where the line's last prefix text
 // begins (-1 when it has none): a prefix text begins at or after a position
 // exactly when that one does.
+//
+// The argument list is counted as the rules count lists (countargs). Where
+// the rules report action names in the wrong case, a word after the prefix
+// that names no action but equals one's name when letter case is ignored is
+// a call too, and an error (kind 31) on the first such action's verb.
 int chcall(Checking& c, const char* line, long pos, int form, long lastact, long lastprefix);
 
 }  // namespace paldrune
