@@ -751,7 +751,8 @@ std::string Game::call_text(const Call& c, bool last) {
     case Outcome::err4:
       return c.unclosed ? s + "(actor," : s;
     case Outcome::err5: {
-      static const std::vector<std::string> bad = {"actor, 1", "obj12", "actor,2", "actor, obj, 3"};
+      // Illegal in both readings: an argument that begins with a digit.
+      static const std::vector<std::string> bad = {"actor, 1", "o, 12", "actor,2", "actor, obj, 3"};
       return s + "(" + rng_.pick(bad) + ")";
     }
     case Outcome::err21:

@@ -50,10 +50,12 @@ std::string difference(const std::string& got, const std::string& want) {
          "\n--- expected:\n" + want.substr(from, 120);
 }
 
+#ifdef PALDRUNE_SANITIZED
 // Below this many descriptors a run may use them all up, and the
 // sanitizers' runtime, which needs descriptors of its own for some of its
 // checks, reports errors that are none.
 constexpr long kSanitizerDescriptors = 32;
+#endif
 
 // The shell commands that put the limits of a case's `limits` file on its
 // run: "files N" allows N open descriptors, "memory MIB" that much address
