@@ -12,9 +12,6 @@ namespace paldrune {
 
 namespace {
 
-// The compiler's second string quote, of single-quoted strings.
-constexpr char kSingleQuote = '\'';
-
 // The brackets open in an argument list, innermost last: one bit each, set
 // for a '['. Lists nest a few levels; a deeper one takes more words.
 class Openers {
@@ -50,8 +47,8 @@ class Openers {
 // True when `mark` is nonempty and `p` begins with it.
 bool marks(const char* p, std::string_view mark) { return !mark.empty() && begins(p, mark); }
 
-// True when `c` is a quote of either kind.
-bool isquote(const Rules& rules, char c) { return c == rules.quote || c == kSingleQuote; }
+// True when `c` is a quote of either kind the rules have.
+bool isquote(const Rules& rules, char c) { return c == rules.quote || (rules.squote != '\0' && c == rules.squote); }
 
 }  // namespace
 

@@ -22,8 +22,8 @@ long argcount(const Rules& rules, const char* text);
 // begins: the text just after a call's action name or the "action" keyword.
 // The list opens at a '(' that follows nothing but blanks; without one there
 // is no list (-1). It closes at its matching ')': '(' and '[' open a level,
-// ')' closes only a '(' and ']' only a '['; strings in either quote, the
-// rules' quote or the single quote, are passed over, an escape directly
+// ')' closes only a '(' and ']' only a '['; strings in either of the rules'
+// quotes are passed over, an escape directly
 // before a quote makes a pair that is passed over, and block comments count
 // as blanks. A closer that matches no opener, a line comment outside strings,
 // or the end of the text before the list closes leaves it unclosed (-2).
