@@ -43,3 +43,9 @@ caretaker: Actor
 	verDoAskAbout(actor) = { }
 	doAskAbout(actor, io) = { "\"Mind the stairs,\" he says."; }
 ;
+
+shelf: thing
+	location = cellar
+	verDoTakefrom(actor, io) = { "The jars are glued down."; }
+	ioPutOn(actor, dobj) = { dobj.doPutOn(actor, self.jars[1]); }
+;
