@@ -115,13 +115,18 @@ TEST(ActionIndex, FoldedNames) {
 
 // Random names in mixed case with discards among the adds: the folded
 // look-up finds what a walk of the live entries finds.
-TEST(ActionIndex, FoldedNamesMatchAWalk) {
-  RandomWords word{std::mt19937(5), "TtAaKk_(1"};
-  std::mt19937& random = word.random;
-  for (int round = 0; round < 50; ++round) {
-    std::vector<std::string> names;
-    std::vector<bool> live;
-    ActionIndex index(kCompiler);
+// An index of 40 random names of `word`, with entries discarded among the
+// adds (one in three), and what it was given. With `plain`, every entry is
+// a doAction without the flag; else the kinds and flags are random too.
+struct RandomIndex {
+  std::vector<std::string> names;
+  std::vector<bool> live;
+  std::vector<char> kinds;
+  std::vector<bool> flags;
+  ActionIndex index;
+
+  RandomIndex(const Rules& rules, RandomWords& word, bool plain) : index(rules) {
+    std::mt19937& random = word.random;
     for (int i = 0; i < 40; ++i) {
       if (!names.empty() && random() % 3 == 0) {
         const std::size_t dead = random() % names.size();
@@ -130,11 +135,20 @@ TEST(ActionIndex, FoldedNamesMatchAWalk) {
       }
       names.push_back(word(3));
       live.push_back(true);
-      index.add(names.back(), i, 'd');
+      kinds.push_back(plain || random() % 2 == 0 ? 'd' : 'i');
+      flags.push_back(!plain && random() % 2 == 0);
+      index.add(names.back(), i, kinds.back(), flags.back());
     }
+  }
+};
+
+TEST(ActionIndex, FoldedNamesMatchAWalk) {
+  RandomWords word{std::mt19937(5), "TtAaKk_(1"};
+  for (int round = 0; round < 50; ++round) {
+    const RandomIndex r(kCompiler, word, true);
     for (int probe = 0; probe < 200; ++probe) {
       const std::string text = word(6);
-      EXPECT_EQ(index.folded(text.c_str()), foldwalk(names, live, text, kCompiler.name)) << '"' << text << '"';
+      EXPECT_EQ(r.index.folded(text.c_str()), foldwalk(r.names, r.live, text, kCompiler.name)) << '"' << text << '"';
     }
   }
 }
@@ -146,25 +160,13 @@ TEST(ActionIndex, FoldedNamesMatchAWalk) {
 TEST(ActionIndex, SkipsDiscardedEntries) {
   for (const Rules* rules : {&kClassic, &kCompiler}) {
     RandomWords word{std::mt19937(11), "Tak_(1"};
-    std::mt19937& random = word.random;
     for (int round = 0; round < 50; ++round) {
-      std::vector<std::string> names;
-      std::vector<bool> live;
-      std::vector<char> kinds;
-      std::vector<bool> flags;
-      ActionIndex index(*rules);
-      for (int i = 0; i < 40; ++i) {
-        if (!names.empty() && random() % 3 == 0) {
-          const std::size_t dead = random() % names.size();
-          index.discard(names[dead], static_cast<long>(dead));
-          live[dead] = false;
-        }
-        names.push_back(word(3));
-        live.push_back(true);
-        kinds.push_back(random() % 2 == 0 ? 'd' : 'i');
-        flags.push_back(random() % 2 == 0);
-        index.add(names.back(), i, kinds.back(), flags.back());
-      }
+      const RandomIndex r(*rules, word, false);
+      const std::vector<std::string>& names = r.names;
+      const std::vector<bool>& live = r.live;
+      const std::vector<char>& kinds = r.kinds;
+      const std::vector<bool>& flags = r.flags;
+      const ActionIndex& index = r.index;
       std::vector<std::string> seen = names;  // the dead ones match nothing
       for (std::size_t i = 0; i < seen.size(); ++i) {
         if (!live[i]) seen[i] = "\x01";
