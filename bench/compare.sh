@@ -71,7 +71,7 @@ count=${3:-3000}
 build=${BUILD_DIR:-$root/build-bench}
 gengame=$build/bench/gengame
 if [ ! -x "$gengame" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPALDRUNE_BENCH=ON > /dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPALDRUNE_BENCH=ON > /dev/null
   cmake --build "$build" -j > /dev/null
 fi
 

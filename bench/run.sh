@@ -31,7 +31,7 @@ generator=()
 command -v ninja > /dev/null && generator=(-G Ninja)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DPALDRUNE_BENCH=ON > /dev/null
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPALDRUNE_BENCH=ON > /dev/null
 fi
 cmake --build "$build" -j > /dev/null
 
