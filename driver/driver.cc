@@ -12,6 +12,7 @@
 #include "driver/scanner.h"
 #include "report/chars.h"
 #include "report/errors.h"
+#include "report/gcc.h"
 #include "verify/uniquenames.h"
 
 namespace paldrune {
@@ -41,12 +42,10 @@ struct Interrupted {};
 // its complaints go, and a console kept in step with the reading.
 class Control final : public ReadWatch {
  public:
-  Control(Run& run, const Settings& settings) : run_(run), stop_(settings.stop) {
-    if (settings.diagnostics != nullptr) {
-      run.complaints = settings.diagnostics;
-    } else {
-      run.complaints = run.out.lines != nullptr ? run.out.lines : run.out.console;
-    }
+  // Complaints go to `settings.diagnostics`, or else to `output`, standard
+  // output.
+  Control(Run& run, const Settings& settings, Channel& output) : run_(run), stop_(settings.stop) {
+    run.complaints = settings.diagnostics != nullptr ? settings.diagnostics : &output;
   }
 
   bool stopping() const { return stop_ != nullptr && *stop_ != 0; }
@@ -54,17 +53,17 @@ class Control final : public ReadWatch {
   Channel& complaints() { return *run_.complaints; }
 
   // Hands what standard output is to show to it: the console, or the
-  // findings as lines.
+  // findings.
   void flushconsole() {
     run_.out.console->flush();
-    if (run_.out.lines != nullptr) run_.out.lines->flush();
+    if (run_.out.findings != nullptr) run_.out.findings->flush();
   }
 
   // Before each read of an input file: a terminal shows what was found up to
   // here, and a stop ends the reading.
   bool goon() override {
     const Report& out = run_.out;
-    if (out.console->terminal() || (out.lines != nullptr && out.lines->terminal())) flushconsole();
+    if (out.console->terminal() || (out.findings != nullptr && out.findings->terminal())) flushconsole();
     return !stopping();
   }
 
@@ -328,13 +327,13 @@ int check(Run& run, const std::string& argument, Control& control) {
       "\n\nOpening output files...");
   if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
     say(*out.console, "Couldn't open list file for output.\n");
-    runline(out, "fatal error", "Couldn't open list file for output.");
+    reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open list file for output.");
     closeall(out);
     return 1;
   }
   if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
     say(*out.console, "Couldn't open error file for output.\n");
-    runline(out, "fatal error", "Couldn't open error file for output.");
+    reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open error file for output.");
     closeall(out);
     return 1;
   }
@@ -373,14 +372,14 @@ int check(Run& run, const std::string& argument, Control& control) {
     if (file->failed()) {
       const std::string name = file == &out.fsum ? kListFile : kErrorFile;
       say(*out.console, "Couldn't write to %s.\n", {name});
-      runline(out, "error", "Couldn't write to " + name + ".");
+      reportfinding(out, FindingKind::write_error, Severity::error, "Couldn't write to " + name + ".");
       unwritten = true;
     }
   }
   statistics(run);
-  if (out.lines != nullptr) {
-    say(*out.lines, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors\n",
-        {run.lastverb + 1, run.lastword + 1, run.lastact + 1 + out.actoraction, out.TOTcalls, out.TOTerr});
+  if (out.findings != nullptr) {
+    out.findings->statistics(
+        Statistics{run.lastverb + 1, run.lastword + 1, run.lastact + 1 + out.actoraction, out.TOTcalls, out.TOTerr});
   }
   if (unwritten) return 1;
   return out.TOTerr == 0 ? 0 : 2;
@@ -403,16 +402,18 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.table.actions = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
-  // With findings as lines, they alone reach standard output.
+  // With findings as data, their reporter alone writes standard output.
   Channel none;
-  if (settings.format == Style::gcc) {
+  std::unique_ptr<FindingSink> reporter;
+  if (settings.format == Style::gcc) reporter = std::make_unique<GccReporter>(console);
+  if (reporter) {
     run.out.console = &none;
-    run.out.lines = &console;
+    run.out.findings = reporter.get();
     run.out.quiet = true;
   } else {
     run.out.console = &console;
   }
-  Control control(run, settings);
+  Control control(run, settings, console);
   // A write that waits (a console that nobody reads) and that a stop cuts
   // short is not tried again: the run stops instead.
   std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
@@ -442,6 +443,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
       closeall(run.out);
     }
   }
+  if (reporter) reporter->end(status);
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();
   for (Channel* channel : written) channel->stopwhen(nullptr);

@@ -92,7 +92,7 @@ void includedirective(Run& run, char* line) {
 
 void cannotopen(Run& run, const std::string& name, int error) {
   say(*run.out.console, "Couldn't open file for input: %s\n", {name});
-  runline(run.out, "fatal error", "Couldn't open file for input: " + name);
+  reportfinding(run.out, FindingKind::fatal, Severity::fatal, "Couldn't open file for input: " + name);
   say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
   if (error != 0 && run.complaints != nullptr) say(*run.complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
   closeall(run.out);

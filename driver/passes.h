@@ -51,7 +51,7 @@ class PassEvents : public ScanEvents {
   // Notes the line of the event being handled.
   void at(long linenum) {
     run_.out.at.linenum = linenum;
-    if (run_.out.lines != nullptr) run_.out.at.line = scan->editorline();
+    if (run_.out.findings != nullptr) run_.out.at.line = scan->editorline();
   }
 
   Run& run_;

@@ -60,38 +60,49 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
   return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
 }
 
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, std::string_view action) {
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, std::string_view action,
+              Counts counts) {
   const FirstPart* part = first_part(errkind);
-  if (part != nullptr && part->named.empty()) action = {};
-  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, action, part->before, verbname(table, verb), part->after});
+  const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
+  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, named, part->before, verbname(table, verb), part->after});
   say(out.ferr, kLocation, {out.at.linenum, out.at.file(), text});
   ++out.TOTerr;
-  if (out.lines != nullptr) {
-    std::string finding;
-    if (part != nullptr) {
-      finding.append(part->named).append(action).append(part->before).append(verbname(table, verb));
-      finding.append(part->after.substr(0, part->after.size() - 1)).append(": ");
-    }
-    finding.append(withoutlinefeed(text));
-    findingline(out, "error", finding);
+  if (out.findings == nullptr) return;
+  Finding f;
+  f.kind = static_cast<FindingKind>(errkind);
+  f.severity = Severity::error;
+  f.place = hereplace(out);
+  if (part != nullptr) {
+    f.message.append(part->named).append(named).append(part->before).append(verbname(table, verb));
+    f.message.append(part->after.substr(0, part->after.size() - 1));
+    f.text = withoutlinefeed(text);
+  } else {
+    f.message = withoutlinefeed(text);
   }
+  if (verb >= 0) f.verb = verbname(table, verb);
+  f.action = action;
+  f.expected = counts.expected;
+  f.found = counts.found;
+  out.findings->finding(f);
 }
 
-void findingline(Report& out, std::string_view kind, std::string_view text) {
-  findingline(out, out.at.curfile, out.at.line, kind, text);
+SourcePlace placeat(const Report& out, long file, long line) {
+  if (file < 0 || static_cast<std::size_t>(file) >= out.at.paths.size()) return {};
+  return SourcePlace{out.at.paths[static_cast<std::size_t>(file)], line};
 }
 
-void findingline(Report& out, long file, long line, std::string_view kind, std::string_view text) {
-  if (out.lines == nullptr) return;
-  if (file < 0 || static_cast<std::size_t>(file) >= out.at.paths.size() || out.at.paths[static_cast<std::size_t>(file)].empty()) {
-    runline(out, kind, withoutlinefeed(text));  // no line is being read
-    return;
-  }
-  say(*out.lines, "%s:%d: %s: %s\n", {out.at.paths[static_cast<std::size_t>(file)], line, kind, withoutlinefeed(text)});
+void reportfinding(Report& out, const Finding& finding) {
+  if (out.findings != nullptr) out.findings->finding(finding);
 }
 
-void runline(Report& out, std::string_view kind, std::string_view text) {
-  if (out.lines != nullptr) say(*out.lines, "paldrune: %s: %s\n", {kind, text});
+void reportfinding(Report& out, FindingKind kind, Severity severity, std::string message, SourcePlace place) {
+  if (out.findings == nullptr) return;
+  Finding f;
+  f.kind = kind;
+  f.severity = severity;
+  f.message = std::move(message);
+  f.place = std::move(place);
+  out.findings->finding(f);
 }
 
 void closeall(Report& out) {
@@ -107,13 +118,13 @@ void errexit(Report& out, long code, const char* msg) {
 
 void fatalat(Report& out, std::string_view message, long code, const char* msg) {
   say(*out.console, "\n%s\n", {message});
-  findingline(out, "fatal error", message);
+  reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(withoutlinefeed(message)), hereplace(out));
   errexit(out, code, msg);
 }
 
 void outofmemory(Report& out, long code) {
   say(*out.console, "Sorry, not enough memory to complete analysis.\n");
-  findingline(out, "fatal error", "Sorry, not enough memory to complete analysis.");
+  reportfinding(out, FindingKind::fatal, Severity::fatal, "Sorry, not enough memory to complete analysis.", hereplace(out));
   errexit(out, code, "Insufficient memory\n");
 }
 

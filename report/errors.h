@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/channel.h"
+#include "report/finding.h"
 #include "verbs/table.h"
 
 namespace paldrune {
@@ -29,9 +30,9 @@ struct Report {
   Channel fsum;                // PALDRUNE.LST
   Channel ferr;                // PALDRUNE.ERR
   Place at;
-  // Where findings go as one line each (--format=gcc); nullptr for the
-  // classic console alone.
-  Channel* lines = nullptr;
+  // Where findings go as data (the reporter of --format=gcc, json or
+  // sarif); nullptr for the classic console alone.
+  FindingSink* findings = nullptr;
   bool quiet = false;  // no Verified lines
 
   long TOTerr = 0;       // errors recorded
@@ -60,23 +61,32 @@ std::string_view verbname(const VerbTable& table, long verb);
 // The file of the header of verb `verb`, or "(none)" for -1.
 std::string_view verbfile(const Report& out, const VerbTable& table, long verb);
 
+// The counts of an argument count error: what the action takes and what
+// the call passes.
+struct Counts {
+  long expected = -1;
+  long found = -1;
+};
+
 // Writes one error record of kind `errkind` naming verb `verb` and showing
 // `text` to the error file, located at the current line of the current file,
-// and counts it in TOTerr. An unknown kind gives a record without its first
-// part. A kind that names an action as well (31, an action name in the wrong
-// case) shows `action` in its first part; the other kinds ignore it.
+// counts it in TOTerr and hands it on as a finding. An unknown kind gives a
+// record without its first part. A kind that names an action as well (31,
+// an action name in the wrong case) shows `action` in its first part; the
+// other kinds only hand it on, with `counts`.
 void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text,
-              std::string_view action = {});
+              std::string_view action = {}, Counts counts = {});
 
-// Writes the finding line "PATH:LINE: KIND: TEXT" for the current line of the
-// current file, when findings go out as lines; TEXT loses a closing line
-// feed.
-void findingline(Report& out, std::string_view kind, std::string_view text);
-// The same for the line `line` of file entry `file`.
-void findingline(Report& out, long file, long line, std::string_view kind, std::string_view text);
-// Writes "paldrune: KIND: TEXT" when findings go out as lines: a finding of
-// no line.
-void runline(Report& out, std::string_view kind, std::string_view text);
+// The place of line `line` of file entry `file`, as findings name it; no
+// place when the entry has not been opened.
+SourcePlace placeat(const Report& out, long file, long line);
+// The place of the line being read.
+inline SourcePlace hereplace(const Report& out) { return placeat(out, out.at.curfile, out.at.line); }
+
+// Hands `finding` to the run's finding sink, when it has one.
+void reportfinding(Report& out, const Finding& finding);
+// A finding of `kind` and `severity` that says `message` at `place`.
+void reportfinding(Report& out, FindingKind kind, Severity severity, std::string message, SourcePlace place = {});
 
 // Closes the list file and the error file; the console stays open. A run's
 // input file is closed by its owner as the run unwinds.
@@ -87,8 +97,8 @@ void closeall(Report& out);
 [[noreturn]] void errexit(Report& out, long code, const char* msg);
 
 // Ends the run at a fatal condition of the line being read: prints `message`
-// on the console on a line of its own after an empty one, writes its finding
-// line, then ends as errexit does with `code` and `msg`.
+// on the console on a line of its own after an empty one, hands it on as a
+// fatal finding, then ends as errexit does with `code` and `msg`.
 [[noreturn]] void fatalat(Report& out, std::string_view message, long code, const char* msg);
 
 // Prints the out-of-memory message and ends the run with `code`.

@@ -83,6 +83,23 @@ struct Statistics {
   long errors = 0;
 };
 
+// Where a run hands its findings, one at a time as they are found, and at
+// its end what it counted: a reporter of one output format.
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void finding(const Finding& finding) = 0;
+  // The statistics of a run that was not stopped, after its last finding.
+  virtual void statistics(const Statistics& statistics) = 0;
+  // The run is over and ends with `status` (128 + N when signal N stopped
+  // it).
+  virtual void end(int status) = 0;
+  // Hands what is written so far on (before a read that may wait).
+  virtual void flush() {}
+  // True when the findings go to a terminal.
+  virtual bool terminal() const { return false; }
+};
+
 }  // namespace paldrune
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/gcc.h"
+
 #include <cstring>
 #include <string>
 
@@ -292,7 +294,8 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
   Channel lines;
   lines.capture(&findings);
   CapturedRun r({"ROOMS.T"}, kCompiler);
-  r.out.lines = &lines;
+  GccReporter gcc(lines);
+  r.out.findings = &gcc;
   r.out.quiet = true;
   r.out.at.paths = {"src/rooms.t"};
   r.out.at.linenum = 12;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/errors.h"
+#include "report/gcc.h"
 #include "tests/capturedrun.h"
 
 namespace paldrune {
@@ -74,7 +75,8 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     Channel lines;
     lines.capture(&findings);
     CapturedRun r({"ROOMS.T"});
-    r.out.lines = &lines;
+    GccReporter gcc(lines);
+    r.out.findings = &gcc;
     r.out.at.paths = {"games/rooms.t"};
     r.verb("lookinVerb", 0);
     r.out.at.linenum = 12;

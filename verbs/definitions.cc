@@ -27,7 +27,7 @@ void quotefault(Checking& c, const Format& message, std::string_view finding, lo
   say(*c.out.console, message);
   errprint(c.out, c.table, 2, verb, text);
   if (code != 0) {
-    findingline(c.out, "fatal error", finding);
+    reportfinding(c.out, FindingKind::fatal, Severity::fatal, std::string(finding), hereplace(c.out));
     errexit(c.out, code, "Fatal error.\n");
   }
 }
@@ -236,10 +236,16 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     if (other == verb) continue;
     say(*c.out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
         {name, verbname(c.table, other), verbname(c.table, verb)});
-    if (c.out.lines != nullptr) {
-      findingline(c.out, "note",
-                  "Verb Action '" + std::string(name) + "' not unique [ " + std::string(verbname(c.table, other)) + " and " +
-                      std::string(verbname(c.table, verb)) + " ]");
+    if (c.out.findings != nullptr) {
+      Finding f;
+      f.kind = FindingKind::shared_action;
+      f.severity = Severity::note;
+      f.message = "Verb Action '" + std::string(name) + "' not unique [ " + std::string(verbname(c.table, other)) +
+                  " and " + std::string(verbname(c.table, verb)) + " ]";
+      f.place = hereplace(c.out);
+      f.verb = verbname(c.table, verb);
+      f.action = name;
+      reportfinding(c.out, f);
     }
     say(c.out.ferr,
         "Duplicate Verb Action: '%s' used by both of the following:\n"

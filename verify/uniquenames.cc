@@ -26,10 +26,14 @@ void uniquenames(Report& out, const VerbTable& table, const Rules& rules, long l
           {first.word, verbname(table, first.verb), verbfile(out, table, first.verb), verbname(table, second.verb),
            verbfile(out, table, second.verb)});
       ++out.TOTerr;
-      if (out.lines != nullptr) {
-        findingline(out, second.file, second.line, "error",
-                    "Verb Name \"" + first.word + "\" not unique [ " + std::string(verbname(table, first.verb)) + " and " +
-                        std::string(verbname(table, second.verb)) + " ]");
+      if (out.findings != nullptr) {
+        Finding f;
+        f.kind = FindingKind::duplicate_verb_name;
+        f.message = "Verb Name \"" + first.word + "\" not unique [ " + std::string(verbname(table, first.verb)) + " and " +
+                    std::string(verbname(table, second.verb)) + " ]";
+        f.place = placeat(out, second.file, second.line);
+        f.verb = verbname(table, second.verb);
+        reportfinding(out, f);
       }
     }
   }

@@ -1,0 +1,24 @@
+#include "report/gcc.h"
+
+namespace paldrune {
+
+void GccReporter::finding(const Finding& f) {
+  const std::string_view severity = severityword(f.severity);
+  if (!f.place.known()) {
+    say(out_, "paldrune: %s: %s\n", {severity, f.message});
+  } else if (f.text.empty()) {
+    say(out_, "%s:%d: %s: %s\n", {f.place.path, f.place.line, severity, f.message});
+  } else {
+    say(out_, "%s:%d: %s: %s: %s\n", {f.place.path, f.place.line, severity, f.message, f.text});
+  }
+  for (const RelatedNote& note : f.related) {
+    say(out_, "%s:%d: note: %s\n", {note.place.path, note.place.line, note.message});
+  }
+}
+
+void GccReporter::statistics(const Statistics& s) {
+  say(out_, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors\n",
+      {s.verbs, s.names, s.actions, s.calls, s.errors});
+}
+
+}  // namespace paldrune
