@@ -31,6 +31,9 @@ struct Source {
   // it ("" for the usual tries), and the pass that last read it (-1 none).
   std::string located;
   int readin = -1;
+  // The include directive that appended the entry, as findings name it; no
+  // place for the main file.
+  SourcePlace directive;
   // The bytes of a file that cannot be read twice, as the definition pass
   // read them, for the verification pass; nullptr for a file that is opened
   // again.

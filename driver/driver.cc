@@ -240,7 +240,7 @@ class EntryReading {
       closeall(run_.out);
       throw FatalExit{1};
     }
-    if (reader_->failed()) cannotopen(run_, run_.out.at.files[entry_]);
+    if (reader_->failed()) cannotopen(run_, run_.out.at.files[entry_], run_.sources[entry_].directive);
   }
 
   // Reads entry `next` where this one's scan stands.
@@ -262,7 +262,7 @@ class EntryReading {
   void take(const Opened& opened) {
     input_.reset(opened.file);
     if (control_.stopping()) throw Interrupted{};
-    if (!input_) cannotopen(run_, run_.out.at.files[entry_], opened.error);
+    if (!input_) cannotopen(run_, run_.out.at.files[entry_], run_.sources[entry_].directive, opened.error, opened.tried);
   }
 
   // Gives up the scan and the reader.

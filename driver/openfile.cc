@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -29,12 +30,14 @@ struct Trial {
   struct stat found = {};      // looked at
   bool cut = false;            // a signal cut an open short: no more tries are made
   int error = 0;               // no descriptor was left: no more tries are made
+  std::vector<std::string> tried;  // each distinct path tried, in order
   bool over() const { return cut || error != 0; }
 };
 
 // Tries `path`: false when it is no readable file.
 bool trypath(const std::string& path, Trial& trial) {
   if (path.empty() || trial.over()) return false;
+  if (std::find(trial.tried.begin(), trial.tried.end(), path) == trial.tried.end()) trial.tried.push_back(path);
   if (!trial.opening) {
     return stat(path.c_str(), &trial.found) == 0 && !S_ISDIR(trial.found.st_mode) && access(path.c_str(), R_OK) == 0;
   }
@@ -137,13 +140,13 @@ Opened openentry(const std::string& written, const std::string& upper, const std
                  FolderNames* names) {
   Trial trial{true};
   std::string path = trynames(written, upper, dirs, trial, names);
-  return Opened{trial.file, std::move(path), trial.error};
+  return Opened{trial.file, std::move(path), trial.error, std::move(trial.tried)};
 }
 
 Opened openpath(const std::string& path) {
   Trial trial{true};
   trypath(path, trial);
-  return Opened{trial.file, path, trial.error};
+  return Opened{trial.file, path, trial.error, std::move(trial.tried)};
 }
 
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
@@ -153,6 +156,7 @@ Located locateentry(const std::string& written, const std::string& upper, const 
   located.path = trynames(written, upper, dirs, trial, names);
   if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
   located.error = trial.error;
+  located.tried = std::move(trial.tried);
   return located;
 }
 

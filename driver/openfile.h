@@ -18,6 +18,7 @@ struct Opened {
   // EMFILE or ENFILE when a try failed for want of a descriptor, after which
   // no more tries were made (the file may well be there); 0 otherwise.
   int error = 0;
+  std::vector<std::string> tried;  // each distinct path tried, in order
 };
 
 // True for the errno of an open or a folder listing that failed because the
@@ -76,6 +77,7 @@ struct Located {
   std::string path;
   FileId id;
   int error = 0;  // as Opened::error: a folder could not be listed
+  std::vector<std::string> tried;  // as Opened::tried
 };
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
                     FolderNames* names = nullptr);

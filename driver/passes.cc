@@ -29,7 +29,8 @@ void appendinclude(Run& run, std::string name, std::string written) {
     }
   }
   roomforentry(run);
-  run.addentry(std::move(name), std::move(written), run.out.at.curfile);
+  const long entry = run.addentry(std::move(name), std::move(written), run.out.at.curfile);
+  run.sources[static_cast<std::size_t>(entry)].directive = hereplace(run.out);
 }
 
 // Reading includes in place: the file of an include directive, named by
@@ -41,7 +42,7 @@ void includeinplace(Run& run, std::string name, std::string written) {
   const auto readnow = [&run](long e) { return run.sources[static_cast<std::size_t>(e)].readin == run.phase; };
   if (entry >= 0 && readnow(entry)) return;
   Located located = run.withdescriptors([&] { return locateentry(written, name, run.includes, &run.folders); });
-  if (located.error != 0) cannotopen(run, name, located.error);
+  if (located.error != 0) cannotopen(run, name, hereplace(run.out), located.error, located.tried);
   if (located.id.known) {
     const auto same = run.ondisk.find(located.id);
     if (same != run.ondisk.end()) {
@@ -52,6 +53,7 @@ void includeinplace(Run& run, std::string name, std::string written) {
   if (entry < 0) {
     roomforentry(run);
     entry = run.addentry(std::move(name), std::move(written), run.out.at.curfile);
+    run.sources[static_cast<std::size_t>(entry)].directive = hereplace(run.out);
   }
   Source& source = run.sources[static_cast<std::size_t>(entry)];
   source.readin = run.phase;
@@ -90,9 +92,22 @@ void includedirective(Run& run, char* line) {
 
 }  // namespace
 
-void cannotopen(Run& run, const std::string& name, int error) {
+void cannotopen(Run& run, const std::string& name, const SourcePlace& directive, int error,
+                const std::vector<std::string>& tried) {
   say(*run.out.console, "Couldn't open file for input: %s\n", {name});
-  reportfinding(run.out, FindingKind::fatal, Severity::fatal, "Couldn't open file for input: " + name);
+  if (run.out.findings != nullptr) {
+    Finding f;
+    f.kind = FindingKind::fatal;
+    f.severity = Severity::fatal;
+    f.message = "Couldn't open file for input: " + name;
+    f.place = directive;
+    if (directive.known() && !tried.empty()) {
+      std::string paths;
+      for (const std::string& path : tried) paths.append(paths.empty() ? "" : ", ").append(path);
+      f.related.push_back(RelatedNote{directive, "looked for it as " + paths});
+    }
+    reportfinding(run.out, f);
+  }
   say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
   if (error != 0 && run.complaints != nullptr) say(*run.complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
   closeall(run.out);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "driver/conditionals.h"
 #include "driver/context.h"
@@ -20,9 +21,12 @@ namespace paldrune {
 constexpr std::size_t kMaxFiles = 1000;
 
 // Stops the run at an input file, named `name` as messages show it, that
-// cannot be opened or read. An `error` of the open that tells more than the
-// usual messages do (no descriptor was left) goes to the run's complaints.
-[[noreturn]] void cannotopen(Run& run, const std::string& name, int error = 0);
+// cannot be opened or read. Its finding stands at `directive`, the include
+// directive that named it, when it has one, with a note of the paths that
+// were `tried`. An `error` of the open that tells more than the usual
+// messages do (no descriptor was left) goes to the run's complaints.
+[[noreturn]] void cannotopen(Run& run, const std::string& name, const SourcePlace& directive = {}, int error = 0,
+                             const std::vector<std::string>& tried = {});
 
 // The events of a pass over the run; each pass acts on some of them and
 // passes over the others.

@@ -60,8 +60,8 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
   return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
 }
 
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, std::string_view action,
-              Counts counts) {
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, Detail detail) {
+  const std::string_view action = detail.action;
   const FirstPart* part = first_part(errkind);
   const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
   if (part != nullptr) say(out.ferr, kFirstPart, {part->named, named, part->before, verbname(table, verb), part->after});
@@ -81,8 +81,9 @@ void errprint(Report& out, const VerbTable& table, long errkind, long verb, cons
   }
   if (verb >= 0) f.verb = verbname(table, verb);
   f.action = action;
-  f.expected = counts.expected;
-  f.found = counts.found;
+  f.expected = detail.expected;
+  f.found = detail.found;
+  f.related = std::move(detail.related);
   out.findings->finding(f);
 }
 

@@ -61,11 +61,14 @@ std::string_view verbname(const VerbTable& table, long verb);
 // The file of the header of verb `verb`, or "(none)" for -1.
 std::string_view verbfile(const Report& out, const VerbTable& table, long verb);
 
-// The counts of an argument count error: what the action takes and what
-// the call passes.
-struct Counts {
+// What a finding of an error record tells besides the record: the action
+// it concerns, for an argument count error what the action takes and what
+// the call passes, and the notes that go with it.
+struct Detail {
+  std::string_view action;
   long expected = -1;
   long found = -1;
+  std::vector<RelatedNote> related;
 };
 
 // Writes one error record of kind `errkind` naming verb `verb` and showing
@@ -73,9 +76,8 @@ struct Counts {
 // counts it in TOTerr and hands it on as a finding. An unknown kind gives a
 // record without its first part. A kind that names an action as well (31,
 // an action name in the wrong case) shows `action` in its first part; the
-// other kinds only hand it on, with `counts`.
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text,
-              std::string_view action = {}, Counts counts = {});
+// other kinds only hand it on, with the rest of `detail`.
+void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, Detail detail = {});
 
 // The place of line `line` of file entry `file`, as findings name it; no
 // place when the entry has not been opened.

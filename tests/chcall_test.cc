@@ -286,8 +286,8 @@ TEST(Chcall, WrongCase) {
   }
 }
 
-// With findings as lines, the error is a line as well; the record and the
-// count are the same.
+// With findings as lines, the error is a line as well, with a note at the
+// action's definition; the record and the count are the same.
 TEST(Chcall, WrongCaseAsAFindingLine) {
   constexpr const char* kLine = "\t\tverDoLookIn(actor) = { \"You see a pulley. \"; }\n";
   std::string findings;
@@ -301,12 +301,14 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
   r.out.at.linenum = 12;
   r.out.at.line = 12;
   r.act("Lookin", 'd', r.verb("lookinVerb", 0));
+  r.table.vact.back().line = 3;  // where the doAction line stands
   chcall(r.work, kLine, 7, 1, r.lastact, lastprefix(kCompiler, kLine));
   r.flush();
   lines.flush();
   EXPECT_EQ(findings,
             "src/rooms.t:12: error: Action name in wrong case ('Lookin') in lookinVerb call: "
-            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n");
+            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n"
+            "src/rooms.t:3: note: lookinVerb defines 'Lookin' here as its doAction: verDoLookin takes (actor)\n");
   EXPECT_EQ(r.errors,
             "Action name in wrong case ('Lookin') in lookinVerb call [ Line 12, in ROOMS.T ]: \n"
             "verDoLookIn(actor) = { \"You see a pulley. \"; }\n\n");
@@ -447,6 +449,51 @@ TEST(Prev, Table) {
       {"p doTake;", 2, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(prev(kClassic, c.line, c.pos, "pass"), c.expected) << c.line;
+}
+
+// Under -f gcc a call error is followed by a note at the line that defines
+// its action: what the call's method takes by the action's kind and the
+// form, and for a wrong count what the call has.
+TEST(Chcall, NoteWhereTheActionIsDefined) {
+  const struct {
+    const char* line;
+    int form;
+    char kind;
+    bool disambig;
+    const char* note;
+  } cases[] = {
+      {"verDoTake(a, b)", 1, 'd', false, "its doAction: verDoTake takes (actor); this call has 2"},
+      {"doTake()", 3, 'd', false, "its doAction: doTake takes (actor); this call has 0"},
+      {"verIoTake(a)", 2, 'd', false, "its doAction, which has no verIo or io method"},
+      {"verDoTake(a)", 1, 'i', false, "its ioAction: verDoTake takes (actor, iobj); this call has 1"},
+      {"verIoTake(a, b)", 2, 'i', false, "its ioAction: verIoTake takes (actor); this call has 2"},
+      {"doTake(a)", 3, 'i', false, "its ioAction: doTake takes (actor, iobj); this call has 1"},
+      {"ioTake(a)", 4, 'i', false, "its ioAction: ioTake takes (actor, dobj); this call has 1"},
+      {"verDoTake(a, b)", 1, 'i', true, "its ioAction with disambigDobjFirst: verDoTake takes (actor); this call has 2"},
+      {"verIoTake(a)", 2, 'i', true, "its ioAction with disambigDobjFirst: verIoTake takes (actor, dobj); this call has 1"},
+      {"doTake(a, 1)", 3, 'i', true, "its ioAction with disambigDobjFirst: doTake takes (actor, iobj)"},
+      {"ioTake", 4, 'i', true, "its ioAction with disambigDobjFirst: ioTake takes (actor, dobj)"},
+  };
+  for (const auto& c : cases) {
+    std::string findings;
+    Channel lines;
+    lines.capture(&findings);
+    CapturedRun r({"ROOMS.T", "VERBS.T"}, kCompiler);
+    GccReporter gcc(lines);
+    r.out.findings = &gcc;
+    r.out.quiet = true;
+    r.out.at.paths = {"rooms.t", "lib/verbs.t"};
+    r.out.at.line = 9;
+    r.act("Take", c.kind, r.verb("takeVerb", 1), c.disambig);
+    r.table.vact.back().file = 1;
+    r.table.vact.back().line = 4;
+    const long prefix = c.form == 1 || c.form == 2 ? 5 : 2;
+    chcall(r.work, c.line, prefix, c.form, r.lastact, lastprefix(kCompiler, c.line));
+    lines.flush();
+    const std::size_t note = findings.find('\n') + 1;
+    EXPECT_EQ(findings.substr(note), std::string("lib/verbs.t:4: note: takeVerb defines 'Take' here as ") + c.note + "\n")
+        << c.line;
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     r.verb("lookinVerb", 0);
     r.out.at.linenum = 12;
     r.out.at.line = 12;
-    errprint(r.out, r.table, c.kind, 0, kText, c.action);
+    errprint(r.out, r.table, c.kind, 0, kText, Detail{c.action});
     r.flush();
     lines.flush();
     EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n") << c.kind << c.action;

@@ -212,7 +212,8 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   const std::vector<long>* same = nullptr;
   try {
     same = &c.table.actions.add(name, n, text[0], disambig);
-    c.table.vact.push_back(ActionEntry{std::string(name), text[0], verb, disambig});
+    c.table.vact.push_back(
+        ActionEntry{std::string(name), text[0], verb, disambig, true, c.out.at.curfile, c.out.at.line});
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 13);
   }

@@ -44,6 +44,8 @@ struct ActionEntry {
   // takes the actor alone and its verIo call the actor and the direct object.
   bool disambig = false;
   bool live = true;  // false once discarded with its verb or redefined in it
+  long file = 0;     // file-table index of the file of its doAction or ioAction line
+  long line = 0;     // that line, as an editor counts it
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first

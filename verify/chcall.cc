@@ -1,6 +1,7 @@
 #include "verify/chcall.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "driver/rules.h"
@@ -19,6 +20,39 @@ long required(char kind, int form, bool disambig) {
   if (kind == 'd') return form == 1 || form == 3 ? 1 : 0;
   if (disambig && form <= 2) return form == 1 ? 1 : 2;
   return form == 2 ? 1 : 2;
+}
+
+// The arguments that a call of form `form` passes to an action of kind
+// `kind`, as the game's methods name them.
+std::string_view argumentnames(char kind, int form, bool disambig) {
+  if (kind == 'd') return "actor";
+  if (form == 4) return "actor, dobj";
+  if (form == 2) return disambig ? "actor, dobj" : "actor";
+  if (form == 1 && disambig) return "actor";
+  return "actor, iobj";
+}
+
+// The note of a call error of kind `errkind` that goes with it where the
+// action it names, `entry`, is defined: what the action takes, and for a
+// count error, how many the call has (`found`).
+RelatedNote definednote(const Checking& c, const ActionEntry& entry, int form, long errkind, long found) {
+  RelatedNote note;
+  note.place = placeat(c.out, entry.file, entry.line);
+  std::string& m = note.message;
+  m.append(verbname(c.table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
+  if (errkind == 21) {
+    m.append("doAction, which has no verIo or io method");
+    return note;
+  }
+  m.append(entry.kind == 'd' ? "doAction" : entry.disambig ? "ioAction with disambigDobjFirst" : "ioAction");
+  std::string_view prefix;
+  for (const PrefixRule& p : c.rules.prefixes) {
+    if (p.form == form) prefix = p.text;
+  }
+  m.append(": ").append(prefix).append(entry.name).append(" takes (");
+  m.append(argumentnames(entry.kind, form, entry.disambig)).append(")");
+  if (errkind == 11 || errkind == 12) m.append("; this call has ").append(std::to_string(found));
+  return note;
 }
 
 // The console's lines of a call: "HEAD%12s, Line %5d" with the file and the
@@ -84,10 +118,20 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   Report& out = c.out;
   // True when a prefix text begins at or after `from`.
   const auto ahead = [lastprefix](long from) { return lastprefix >= from ? 1 : 0; };
-  // An error of kind `errkind` on verb `verb`: its record and its block on
-  // the console.
-  const auto report = [&](long errkind, long verb, std::string_view action) {
-    errprint(out, c.table, errkind, verb, line + start, action);
+  // An error of kind `errkind` on the action of entry `entry`: its record,
+  // its finding with the note of where the action is defined, and its block
+  // on the console; `found` is the count of a count error.
+  const auto report = [&](long errkind, long entry, long found) {
+    const ActionEntry& action = vact[static_cast<std::size_t>(entry)];
+    Detail detail{action.name};
+    if (out.findings != nullptr) {
+      if (errkind == 11 || errkind == 12) {
+        detail.expected = required(action.kind, form, action.disambig);
+        detail.found = found;
+      }
+      detail.related.push_back(definednote(c, action, form, errkind, found));
+    }
+    errprint(out, c.table, errkind, action.verb, line + start, std::move(detail));
     callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
   };
 
@@ -100,10 +144,9 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
       // The word after the prefix may name an action in another case.
       const long near = c.table.actions.folded(line + pos);
       if (near >= 0 && near <= lastact) {
-        const ActionEntry& entry = vact[static_cast<std::size_t>(near)];
         ++out.TOTcalls;
-        report(31, entry.verb, entry.name);
-        return ahead(pos + static_cast<long>(entry.name.size()));
+        report(31, near, -1);
+        return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(near)].name.size()));
       }
     }
     return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(lastact)].name.size()));
@@ -114,8 +157,9 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   const bool ioform = match.kind == 'd' && (form == 2 || form == 4);
   // An error on the action's verb, and the look-ahead from just after the
   // action name.
+  long n = -1;  // the count of the argument list, once it is read
   const auto fault = [&](long errkind) {
-    report(errkind, vact[static_cast<std::size_t>(match.index)].verb, {});
+    report(errkind, match.index, n);
     return ahead(pos + namelength);
   };
   // A Verified line showing the call from its prefix up to `end`.
@@ -142,7 +186,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
     }
   }
   const char* closing = nullptr;
-  const long n = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
+  n = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
   if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     verified("pass ", end + (line[end] != '\0' ? 1 : 0));

@@ -33,6 +33,9 @@ void uniquenames(Report& out, const VerbTable& table, const Rules& rules, long l
                     std::string(verbname(table, second.verb)) + " ]";
         f.place = placeat(out, second.file, second.line);
         f.verb = verbname(table, second.verb);
+        f.related.push_back(RelatedNote{placeat(out, first.file, first.line),
+                                        "\"" + first.word + "\" is also a word of " +
+                                            std::string(verbname(table, first.verb)) + " here"});
         reportfinding(out, f);
       }
     }

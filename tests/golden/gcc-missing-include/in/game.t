@@ -1,0 +1,5 @@
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;
+#include <WIZARD.T>
