@@ -1,7 +1,9 @@
 #include "driver/driver.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <new>
 
 #include "driver/blockscan.h"
@@ -13,6 +15,7 @@
 #include "report/chars.h"
 #include "report/errors.h"
 #include "report/gcc.h"
+#include "report/machinereporter.h"
 #include "verify/uniquenames.h"
 
 namespace paldrune {
@@ -406,6 +409,15 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   Channel none;
   std::unique_ptr<FindingSink> reporter;
   if (settings.format == Style::gcc) reporter = std::make_unique<GccReporter>(console);
+  if (settings.format == Style::json || settings.format == Style::sarif) {
+    RunRecord record;
+    record.reading = settings.compiler ? "tads" : "classic";
+    record.mainpath = args[0];
+    std::error_code error;
+    record.workdir = std::filesystem::current_path(error).string();
+    const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
+    reporter = std::make_unique<MachineReporter>(console, format, std::move(record));
+  }
   if (reporter) {
     run.out.console = &none;
     run.out.findings = reporter.get();

@@ -73,6 +73,10 @@ CommandLine readline(const std::vector<std::string>& args) {
         s.format = Style::classic;
       } else if (format == "gcc") {
         s.format = Style::gcc;
+      } else if (format == "json") {
+        s.format = Style::json;
+      } else if (format == "sarif") {
+        s.format = Style::sarif;
       } else {
         return failing("unknown format '" + format + "'");
       }

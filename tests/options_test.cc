@@ -76,7 +76,7 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"--quiet=yes"}, Action::fail, "paldrune: unknown option '--quiet=yes'\n"},
       {{"--format", "gcc"}, Action::fail, "paldrune: unknown option '--format'\n"},
       {{"-fgcc"}, Action::fail, "paldrune: unknown option '-fgcc'\n"},
-      {{"-f", "json", "--help"}, Action::fail, "paldrune: unknown format 'json'\n"},
+      {{"-f", "xml", "--help"}, Action::fail, "paldrune: unknown format 'xml'\n"},
       {{"--format="}, Action::fail, "paldrune: unknown format ''\n"},
       {{"g.t", "-f"}, Action::fail, "paldrune: option '-f' needs an argument\n"},
       {{"-I"}, Action::fail, "paldrune: option '-I' needs an argument\n"},
