@@ -1,0 +1,500 @@
+#include "report/machine.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "report/chars.h"
+
+namespace paldrune {
+
+namespace {
+
+constexpr std::string_view kVersion = "1.0";
+constexpr std::string_view kInformationUri = "https://example.invalid/paldrune/README.md";
+
+// What a SARIF rule says of a code. The name is the code in PascalCase,
+// except where that would equal the code but for case, which SARIF readers
+// take for a mistake.
+struct RuleText {
+  FindingKind kind;
+  std::string_view name;
+  std::string_view brief;  // shortDescription
+  std::string_view full;   // fullDescription
+  std::string_view help;
+};
+
+constexpr RuleText kRules[] = {
+    {FindingKind::definition_syntax, "DefinitionSyntax",
+     "A verb's definition line is not well formed.",
+     "A verb line without single-quoted vocabulary words (verb = \"jump\"), a doAction or ioAction line "
+     "without a quoted action name, or an action method without a complete ( ) argument list.",
+     "Give vocabulary words in single quotes (verb = 'take' 'pick up'), action names in quotes "
+     "(doAction = 'Take') and an action method its whole list (action(actor) = ...)."},
+    {FindingKind::definition_name, "DefinitionName",
+     "A parameter of a verb's action method is not a legal object name.",
+     "A parameter of an action method in which a digit follows something other than a letter "
+     "(actor_1); when the game is read as the compiler reads it (--tads), one that begins with a digit.",
+     "Rename the parameter to a plain identifier, such as actor or actor1."},
+    {FindingKind::call_syntax, "CallSyntax",
+     "A call of an action's method has no complete argument list on its line.",
+     "A call or definition of a verDo, verIo, do or io method of an action that has no complete "
+     "argument list on its line and is not a pass statement: a forgotten (actor), or a list split over "
+     "two lines.",
+     "Write the whole argument list on the line of the call, as in doTake(actor), or hand the call on "
+     "with pass doTake;."},
+    {FindingKind::call_name, "CallName",
+     "An argument of a call of an action's method is not a legal object name.",
+     "An argument in which a digit follows something other than a letter (key_1, obj, 2); when the "
+     "game is read as the compiler reads it (--tads), one that begins with a digit (obj, 2).",
+     "Rename the argument to a plain identifier, such as key1, or pass the object itself."},
+    {FindingKind::too_many_arguments, "TooManyArguments",
+     "A call or definition of an action's method passes more arguments than the action takes.",
+     "A verDo, verIo, do or io method with more arguments than its verb's action needs "
+     "(verDoTake(actor, dobj) for doAction = 'Take'), or an action method with more than actor.",
+     "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
+     "and iobj to verDo and do, actor to verIo, and actor and dobj to io."},
+    {FindingKind::too_few_arguments, "TooFewArguments",
+     "A call or definition of an action's method passes fewer arguments than the action takes.",
+     "A verDo, verIo, do or io method with fewer arguments than its verb's action needs "
+     "(ioPutIn(actor) for ioAction(inPrep) = 'PutIn'), or an action method without actor.",
+     "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
+     "and iobj to verDo and do, actor to verIo, and actor and dobj to io."},
+    {FindingKind::io_form, "IoForm",
+     "A verIo or io method is used for an action that has no indirect object.",
+     "A verIo or io method of an action that its verb defines with doAction (verIoTake when takeVerb "
+     "says doAction = 'Take'): the action has no indirect object, so the parser never calls it.",
+     "Use the action's verDo and do methods, or define the action with ioAction(prep) = 'Name' if it "
+     "takes an indirect object."},
+    {FindingKind::wrong_case, "WrongCase",
+     "An action's method spells the action name in the wrong case.",
+     "When the game is read as the compiler reads it (--tads): a method or call whose action name "
+     "matches a verb's action only when case is ignored (verDoLookIn for doAction = 'Lookin'); names "
+     "are case-sensitive, so the game never calls it.",
+     "Spell the action name in the method exactly as the verb's doAction or ioAction does."},
+    {FindingKind::duplicate_verb_name, "DuplicateVerbName",
+     "Two verbs claim the same vocabulary word.",
+     "A vocabulary word given in the verb lists of two verbs, so the parser cannot tell which one the "
+     "player means.",
+     "Take the word out of one of the verbs, or make the two verbs one."},
+    {FindingKind::shared_action, "SharedAction",
+     "Two verbs share one action.",
+     "Two verbs name the same action, so the same methods handle both; fine when that is meant.",
+     "Nothing to do if the verbs are meant to act alike; otherwise give one of them an action of its "
+     "own."},
+    {FindingKind::fatal, "FatalError",
+     "The check stopped before its end.",
+     "A mistake that the checker cannot read past: a vocabulary word or action name without its "
+     "closing quote, a quoted word of blanks only, an #include whose name cannot be read, a file that "
+     "includes itself or cannot be opened, or a lack of memory. The findings before the stop stand; "
+     "the rest of the game is unchecked.",
+     "Mend the mistake at the place given and run the check again."},
+    {FindingKind::write_error, "WriteError",
+     "An output file or the standard output could not be written.",
+     "A write or close of PALDRUNE.LST, PALDRUNE.ERR or the standard output failed (a full disk, "
+     "say), so that output is incomplete.",
+     "Make room where the output is written (the working directory, or the directory given with -o), "
+     "or let it be written, and run the check again."},
+    // Every finding has a kind of its own; this is the rule of one that
+    // has not, as SARIF takes no result without a rule.
+    {FindingKind::none, "UnclassifiedFinding",
+     "A finding of no kind of its own.",
+     "A finding that the checker gives no code of its own; its message tells what it is.",
+     "Read the message and mend the source at the place given."},
+};
+
+const RuleText& ruletext(FindingKind kind) {
+  for (const RuleText& rule : kRules) {
+    if (rule.kind == kind) return rule;
+  }
+  return kRules[sizeof kRules / sizeof kRules[0] - 1];
+}
+
+// The rule id of a finding: its code, or "unclassified" for one of no code.
+std::string_view ruleid(FindingKind kind) {
+  const std::string_view code = findingcode(kind);
+  return code.empty() ? "unclassified" : code;
+}
+
+void putnumber(std::string& out, long long n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// `text` as a JSON string. With `latin1`, each byte is the code point of its
+// value; else the bytes are copied, which is UTF-8 when `text` is.
+void putstring(std::string& out, std::string_view text, bool latin1) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; continue;
+      case '\\': out += "\\\\"; continue;
+      case '\b': out += "\\b"; continue;
+      case '\f': out += "\\f"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      default: break;
+    }
+    if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else if (byte >= 0x80 && latin1) {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// A string of the run itself (not of a finding): UTF-8 when it is, Latin-1
+// otherwise.
+void putword(std::string& out, std::string_view text) { putstring(out, text, !validutf8(text)); }
+
+void putkey(std::string& out, std::string_view key) {
+  out += '"';
+  out += key;
+  out += "\": ";
+}
+
+// Whether a finding's strings are written as Latin-1: when any of them is
+// not UTF-8.
+bool latin1(const Finding& finding) {
+  if (!validutf8(finding.message) || !validutf8(finding.place.path) || !validutf8(finding.text) ||
+      !validutf8(finding.verb) || !validutf8(finding.action)) {
+    return true;
+  }
+  for (const RelatedNote& note : finding.related) {
+    if (!validutf8(note.message) || !validutf8(note.place.path)) return true;
+  }
+  return false;
+}
+
+std::string_view severityname(Severity severity) {
+  switch (severity) {
+    case Severity::error: return "error";
+    case Severity::note: return "note";
+    case Severity::fatal: return "fatal";
+  }
+  return "error";
+}
+
+// "file": ..., "line": ... of a place; each null when it is not known.
+void putplace(std::string& out, const SourcePlace& place, bool latin1) {
+  putkey(out, "file");
+  if (place.known()) {
+    putstring(out, place.path, latin1);
+  } else {
+    out += "null";
+  }
+  out += ", ";
+  putkey(out, "line");
+  if (place.known() && place.line > 0) {
+    putnumber(out, place.line);
+  } else {
+    out += "null";
+  }
+}
+
+void putfinding(std::string& out, const Finding& finding) {
+  const bool bytes = latin1(finding);
+  out += '{';
+  putkey(out, "severity");
+  putstring(out, severityname(finding.severity), false);
+  out += ", ";
+  putkey(out, "code");
+  putstring(out, findingcode(finding.kind), false);
+  out += ", ";
+  putkey(out, "kind");
+  if (const int kind = recordkind(finding.kind); kind != 0) {
+    putnumber(out, kind);
+  } else {
+    out += "null";
+  }
+  out += ", ";
+  putkey(out, "message");
+  putstring(out, finding.message, bytes);
+  out += ", ";
+  putplace(out, finding.place, bytes);
+  out += ", ";
+  putkey(out, "text");
+  if (finding.text.empty()) {
+    out += "null";
+  } else {
+    putstring(out, finding.text, bytes);
+  }
+  if (!finding.verb.empty()) {
+    out += ", ";
+    putkey(out, "verb");
+    putstring(out, finding.verb, bytes);
+  }
+  if (!finding.action.empty()) {
+    out += ", ";
+    putkey(out, "action");
+    putstring(out, finding.action, bytes);
+  }
+  if (finding.expected != -1) {
+    out += ", ";
+    putkey(out, "expected");
+    putnumber(out, finding.expected);
+  }
+  if (finding.found != -1) {
+    out += ", ";
+    putkey(out, "found");
+    putnumber(out, finding.found);
+  }
+  out += ", ";
+  putkey(out, "related");
+  out += '[';
+  for (std::size_t i = 0; i < finding.related.size(); ++i) {
+    const RelatedNote& note = finding.related[i];
+    if (i != 0) out += ", ";
+    out += '{';
+    putplace(out, note.place, bytes);
+    out += ", ";
+    putkey(out, "message");
+    putstring(out, note.message, bytes);
+    out += '}';
+  }
+  out += ']';
+  if (bytes) out += ", \"latin1\": true";
+  out += '}';
+}
+
+// A SARIF artifactLocation: relative to SRCROOT, or a file URI of its own for
+// an absolute path.
+void putartifact(std::string& out, std::string_view path) {
+  std::string uri = uripath(path);
+  out += "{\"uri\": ";
+  if (!uri.empty() && uri[0] == '/') {
+    putstring(out, "file://" + uri, false);
+  } else {
+    putstring(out, uri, false);
+    out += ", \"uriBaseId\": \"SRCROOT\"";
+  }
+  out += '}';
+}
+
+// A SARIF physicalLocation; a line before the first is line 1.
+void putphysical(std::string& out, std::string_view path, long line) {
+  out += "{\"artifactLocation\": ";
+  putartifact(out, path);
+  out += ", \"region\": {\"startLine\": ";
+  putnumber(out, line > 0 ? line : 1);
+  out += "}}";
+}
+
+void putrule(std::string& out, FindingKind kind) {
+  const RuleText& text = ruletext(kind);
+  out += "{\"id\": ";
+  putstring(out, ruleid(kind), false);
+  out += ", \"name\": ";
+  putstring(out, text.name, false);
+  out += ", \"shortDescription\": {\"text\": ";
+  putstring(out, text.brief, false);
+  out += "}, \"fullDescription\": {\"text\": ";
+  putstring(out, text.full, false);
+  out += "}, \"help\": {\"text\": ";
+  putstring(out, text.help, false);
+  out += "}, \"defaultConfiguration\": {\"level\": ";
+  out += kind == FindingKind::shared_action ? "\"note\"" : "\"error\"";
+  out += "}}";
+}
+
+void putresult(std::string& out, const RunRecord& run, const Finding& finding, std::size_t rule) {
+  const bool bytes = latin1(finding);
+  out += "{\"ruleId\": ";
+  putstring(out, ruleid(finding.kind), false);
+  out += ", \"ruleIndex\": ";
+  putnumber(out, static_cast<long long>(rule));
+  out += ", \"level\": ";
+  out += finding.severity == Severity::note ? "\"note\"" : "\"error\"";
+  std::string message;
+  if (finding.severity == Severity::fatal) message = "Fatal: ";
+  message += finding.message;
+  if (!finding.text.empty()) message.append(": ").append(finding.text);
+  out += ", \"message\": {\"text\": ";
+  putstring(out, message, bytes);
+  // A finding of no place is put at the main file's first line: code
+  // scanning services take no result without a location.
+  out += "}, \"locations\": [{\"physicalLocation\": ";
+  if (finding.place.known()) {
+    putphysical(out, finding.place.path, finding.place.line);
+  } else {
+    putphysical(out, run.mainpath, 1);
+  }
+  out += "}]";
+  if (!finding.related.empty()) {
+    out += ", \"relatedLocations\": [";
+    for (std::size_t i = 0; i < finding.related.size(); ++i) {
+      const RelatedNote& note = finding.related[i];
+      if (i != 0) out += ", ";
+      out += "{\"id\": ";
+      putnumber(out, static_cast<long long>(i + 1));
+      if (note.place.known()) {
+        out += ", \"physicalLocation\": ";
+        putphysical(out, note.place.path, note.place.line);
+      }
+      out += ", \"message\": {\"text\": ";
+      putstring(out, note.message, bytes);
+      out += "}}";
+    }
+    out += ']';
+  }
+  if (bytes) out += ", \"properties\": {\"latin1\": true}";
+  out += '}';
+}
+
+}  // namespace
+
+bool validutf8(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t more;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0xC2) {
+      return false;  // a continuation byte, or the lead of an overlong pair
+    } else if (lead < 0xE0) {
+      more = 1;
+    } else if (lead < 0xF0) {
+      more = 2;
+      if (lead == 0xE0) low = 0xA0;   // overlong
+      if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead < 0xF5) {
+      more = 3;
+      if (lead == 0xF0) low = 0x90;   // overlong
+      if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+    } else {
+      return false;
+    }
+    if (n - i - 1 < more) return false;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second < low || second > high) return false;
+    for (std::size_t k = 2; k <= more; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+
+std::string uripath(std::string_view path) {
+  std::string uri;
+  uri.reserve(path.size());
+  for (const char c : path) {
+    if (is_alnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      uri += c;
+    } else if (c == '\\') {
+      uri += '/';
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri;
+}
+
+std::string jsondocument(const RunRecord& run) {
+  std::string out;
+  out += "{\n  \"paldrune\": ";
+  putstring(out, kVersion, false);
+  out += ",\n  \"reading\": ";
+  putword(out, run.reading);
+  out += ",\n  \"findings\": [";
+  for (std::size_t i = 0; i < run.findings.size(); ++i) {
+    out += i == 0 ? "\n    " : ",\n    ";
+    putfinding(out, run.findings[i]);
+  }
+  out += run.findings.empty() ? "],\n" : "\n  ],\n";
+  out += "  \"statistics\": ";
+  if (run.has_statistics) {
+    const Statistics& s = run.statistics;
+    out += "{\"verbs\": ";
+    putnumber(out, s.verbs);
+    out += ", \"verb_names\": ";
+    putnumber(out, s.names);
+    out += ", \"verb_actions\": ";
+    putnumber(out, s.actions);
+    out += ", \"verb_calls\": ";
+    putnumber(out, s.calls);
+    out += ", \"errors\": ";
+    putnumber(out, s.errors);
+    out += '}';
+  } else {
+    out += "null";
+  }
+  out += ",\n  \"status\": ";
+  putnumber(out, run.status);
+  out += "\n}\n";
+  return out;
+}
+
+std::string sariflog(const RunRecord& run) {
+  // The rules in the order the results first use them.
+  std::vector<FindingKind> rules;
+  std::vector<std::size_t> index;
+  index.reserve(run.findings.size());
+  for (const Finding& finding : run.findings) {
+    std::size_t r = 0;
+    while (r < rules.size() && rules[r] != finding.kind) ++r;
+    if (r == rules.size()) rules.push_back(finding.kind);
+    index.push_back(r);
+  }
+
+  std::string out;
+  out += "{\n";
+  out += "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n";
+  out += "  \"version\": \"2.1.0\",\n";
+  out += "  \"runs\": [\n    {\n";
+  out += "      \"tool\": {\n        \"driver\": {\n";
+  out += "          \"name\": \"paldrune\",\n";
+  out += "          \"version\": ";
+  putstring(out, kVersion, false);
+  out += ",\n          \"informationUri\": ";
+  putstring(out, kInformationUri, false);
+  out += ",\n          \"rules\": [";
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    out += r == 0 ? "\n            " : ",\n            ";
+    putrule(out, rules[r]);
+  }
+  out += rules.empty() ? "]\n" : "\n          ]\n";
+  out += "        }\n      },\n";
+  if (!run.workdir.empty()) {
+    std::string root = uripath(run.workdir);
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    out += "      \"originalUriBaseIds\": {\"SRCROOT\": {\"uri\": ";
+    putstring(out, "file://" + root + "/", false);
+    out += "}},\n";
+  }
+  out += "      \"columnKind\": \"utf16CodeUnits\",\n";
+  out += "      \"invocations\": [{\"executionSuccessful\": ";
+  out += run.status == 0 || run.status == 2 ? "true" : "false";
+  out += ", \"exitCode\": ";
+  putnumber(out, run.status);
+  out += "}],\n";
+  out += "      \"results\": [";
+  for (std::size_t i = 0; i < run.findings.size(); ++i) {
+    out += i == 0 ? "\n        " : ",\n        ";
+    putresult(out, run, run.findings[i], index[i]);
+  }
+  out += run.findings.empty() ? "]\n" : "\n      ]\n";
+  out += "    }\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace paldrune
