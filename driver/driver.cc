@@ -392,8 +392,19 @@ int check(Run& run, const std::string& argument, Control& control) {
 
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
   if (args.size() != 1) {
-    say(console, "Usage:  PALDRUNE {TADS .T file}}\n");
-    console.flush();
+    // A machine format's standard output is its document alone: the usage
+    // line goes to standard error there.
+    const bool machine = settings.format == Style::json || settings.format == Style::sarif;
+    Channel& usage = machine && settings.diagnostics != nullptr ? *settings.diagnostics : console;
+    say(usage, "Usage:  PALDRUNE {TADS .T file}}\n");
+    usage.flush();
+    if (machine) {
+      RunRecord record;
+      record.reading = settings.compiler ? "tads" : "classic";
+      record.status = 1;
+      console.put(settings.format == Style::json ? jsondocument(record) : sariflog(record));
+      console.flush();
+    }
     return 1;
   }
   int status = 1;

@@ -41,7 +41,8 @@ std::string output(const char* name) {
 }
 
 // A whole check with `settings` in a scratch folder that holds a copy of
-// `files`, a folder, when there is one.
+// `files`, a folder, when there is one. The console names the folder as
+// @WORK@ (a SARIF log names the working directory).
 Outcome checkwith(const Settings& settings, const fs::path& files, const std::vector<std::string>& args) {
   ScratchCwd scratch;
   EXPECT_TRUE(scratch.ready());
@@ -53,6 +54,8 @@ Outcome checkwith(const Settings& settings, const fs::path& files, const std::ve
     console.capture(&text);
     o.status = checkgame(args, console, settings);
   }
+  const std::string work = fs::current_path().string();
+  for (std::size_t at = text.find(work); at != std::string::npos; at = text.find(work, at)) text.replace(at, work.size(), "@WORK@");
   o.console = text;
   o.list = output("PALDRUNE.LST");
   o.errors = output("PALDRUNE.ERR");

@@ -87,6 +87,18 @@ std::string limits(const fs::path& source, bool& skip) {
   return out;
 }
 
+// `text` with every mention of the run's working folder, `work`, made
+// "@WORK@", so that an output that names it (a SARIF log) is the same in
+// every run.
+std::string withwork(std::string text, const fs::path& work) {
+  const std::string path = work.string();
+  for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+    text.replace(at, path.size(), "@WORK@");
+    at += 6;
+  }
+  return text;
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedOutput) {
@@ -114,15 +126,23 @@ TEST_P(Golden, MatchesExpectedOutput) {
   std::string command = "cd " + quoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
                         limited + "exec " + quoted(PALDRUNE_BIN);
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + quoted(arg);
-  command += ") > " + quoted((work / "..console").string()) + " 2>&1";
+  // Standard error goes with the console, or apart where the case says so.
+  const bool apart = fs::exists(source / "stderr-apart");
+  command += ") > " + quoted((work / "..console").string()) +
+             (apart ? " 2> " + quoted((work / "..stderr").string()) : std::string(" 2>&1"));
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << command;
 
   const fs::path expected = source / "expected";
   EXPECT_EQ(std::to_string(WEXITSTATUS(raw)) + "\n", slurp(expected / "status"));
-  const std::string console = slurp(work / "..console");
+  const std::string console = withwork(slurp(work / "..console"), work);
   const std::string want = slurp(expected / "stdout");
   EXPECT_TRUE(console == want) << "console: " << difference(console, want);
+  if (apart) {
+    const std::string errors = withwork(slurp(work / "..stderr"), work);
+    const std::string wanted = slurp(expected / "stderr");
+    EXPECT_TRUE(errors == wanted) << "standard error: " << difference(errors, wanted);
+  }
   // The output files are looked for in the folder that `output-dir` names.
   const fs::path outputs =
       fs::exists(source / "output-dir") ? work / paldrune::lines(slurp(source / "output-dir")).at(0) : work;
