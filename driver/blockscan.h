@@ -10,6 +10,7 @@
 #define PALDRUNE_DRIVER_BLOCKSCAN_H
 
 #include <memory>
+#include <stdexcept>
 
 #include "driver/scanner.h"
 
@@ -395,26 +396,27 @@ class BlockScan final : public Scan {
 }  // namespace blockscan_detail
 
 // A block engine scan by `rules`, which must be one of the readings' rule
-// objects; nullptr for any other rules.
+// objects: the engine is built for those alone, and refuses any other rules
+// (std::invalid_argument).
 template <class Events>
 std::unique_ptr<Scan> openblockscan(const Rules& rules, Looking looking, LineReader& reader, Events& to,
                                     const ScanPoint* from = nullptr) {
   using blockscan_detail::BlockScan;
   if (&rules == &kClassic) return std::make_unique<BlockScan<kClassic, Events>>(looking, reader, to, from);
   if (&rules == &kCompiler) return std::make_unique<BlockScan<kCompiler, Events>>(looking, reader, to, from);
-  return nullptr;
+  throw std::invalid_argument("the block engine is built for the classic and the compiler reading only");
 }
 #endif
 
-// As openscan(), for events of the class `Events`, which the block engine
-// calls directly.
+// A scan of what `reader` delivers with `engine`, which this build must
+// hold, by `rules`, looking for what `looking` names, handing events to `to`,
+// of the class `Events`, which the block engine calls directly. A scan
+// `from` a point goes on from there: `reader` has skipped its pieces.
 template <class Events>
 std::unique_ptr<Scan> openscanfor(Engine engine, const Rules& rules, Looking looking, LineReader& reader, Events& to,
                                   const ScanPoint* from = nullptr) {
 #ifdef __SSE2__
-  if (engine == Engine::blockmaps) {
-    if (auto scan = openblockscan(rules, looking, reader, to, from)) return scan;
-  }
+  if (engine == Engine::blockmaps) return openblockscan(rules, looking, reader, to, from);
 #else
   (void)engine;
 #endif

@@ -30,7 +30,7 @@ struct Trial {
   struct stat found = {};      // looked at
   bool cut = false;            // a signal cut an open short: no more tries are made
   int error = 0;               // no descriptor was left: no more tries are made
-  std::vector<std::string> tried;  // each distinct path tried, in order
+  std::vector<std::string> tried = {};  // each distinct path tried, in order
   bool over() const { return cut || error != 0; }
 };
 

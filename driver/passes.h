@@ -78,7 +78,7 @@ class CallPass final : public PassEvents {
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);
-    return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last) != 0;
+    return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.lastact, last);
   }
 };
 

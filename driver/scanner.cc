@@ -138,9 +138,4 @@ std::unique_ptr<Scan> openportablescan(const Rules& rules, Looking looking, Line
   return std::make_unique<PortableScan>(rules, looking, reader, to, from);
 }
 
-std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
-                               const ScanPoint* from) {
-  return openscanfor(engine, rules, looking, reader, to, from);
-}
-
 }  // namespace paldrune

@@ -103,9 +103,6 @@ class Scan {
   // event. Off again when asked so, from the next line on.
   void passover(bool on) { passover_ = on; }
 
-  // The number of line pieces read so far.
-  long linenum() const { return linenum_; }
-
   // Asked from within an event: the number of the event's line as an editor
   // counts lines (the line feeds before it, plus one), where a line longer
   // than a piece is one line.
@@ -143,14 +140,8 @@ class Scan {
 // wherever it stands (in strings and comments too); -1 when there is none.
 long lastprefix(const Rules& rules, const char* line);
 
-// A scan of what `reader` delivers with `engine`, which this build must hold,
-// by `rules`, looking for what `looking` names, handing events to `to`. A
-// scan `from` a point goes on from there: `reader` has skipped its pieces.
-std::unique_ptr<Scan> openscan(Engine engine, const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
-                               const ScanPoint* from = nullptr);
-
-// A scan of the portable engine, which every build holds; openscan() and
-// openscanfor() choose the engine.
+// A scan of the portable engine, which every build holds; openscanfor()
+// (driver/blockscan.h) chooses the engine.
 std::unique_ptr<Scan> openportablescan(const Rules& rules, Looking looking, LineReader& reader, ScanEvents& to,
                                        const ScanPoint* from = nullptr);
 

@@ -22,7 +22,6 @@ struct Place {
   long linenum = 0;                // the line being examined in it, counted in line pieces
   long line = 0;                   // the same line as an editor counts it
   const std::string& file() const { return files[static_cast<std::size_t>(curfile)]; }
-  const std::string& path() const { return paths[static_cast<std::size_t>(curfile)]; }
 };
 
 struct Report {
@@ -68,7 +67,7 @@ struct Detail {
   std::string_view action;
   long expected = -1;
   long found = -1;
-  std::vector<RelatedNote> related;
+  std::vector<RelatedNote> related = {};
 };
 
 // Writes one error record of kind `errkind` naming verb `verb` and showing

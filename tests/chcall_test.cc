@@ -23,7 +23,7 @@ struct CallCase {
   Outcome outcome;
   // Verified: the call text; Pass: the pass text; Error: the record's first part.
   const char* shown;
-  int lookahead;
+  bool lookahead;
 };
 
 // The form of the call whose prefix begins `text`.
@@ -45,7 +45,7 @@ void check(CapturedRun& r, const CallCase& c) {
   const long calls = r.out.TOTcalls;
   const long errors = r.out.TOTerr;
 
-  const int result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(r.rules, line.c_str()));
+  const bool result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(r.rules, line.c_str()));
   r.flush();
 
   std::string console;
@@ -271,7 +271,7 @@ TEST(Chcall, WrongCase) {
       r.table.vact[0].live = false;
       r.table.actions.discard("Lookin", 0);
     }
-    EXPECT_EQ(chcall(r.work, kLine, 5, 1, c.lastact, lastprefix(kCompiler, kLine)), 0);
+    EXPECT_FALSE(chcall(r.work, kLine, 5, 1, c.lastact, lastprefix(kCompiler, kLine)));
     r.flush();
     if (c.first == nullptr) {
       EXPECT_EQ(r.console, "");
@@ -356,7 +356,7 @@ TEST(Chcall, EmptyActionName) {
 TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
   const struct {
     const char* last;
-    int lookahead;
+    bool lookahead;
   } cases[] = {{"Drop", 1}, {"PutIntoThing", 0}};
   for (const auto& c : cases) {
     CapturedRun r({"ROOMS.T"});
@@ -372,7 +372,7 @@ TEST(Chcall, EmptyActionTableMatchesNothing) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
   const char* line = "doTake(a); doDrop(b)\n";
-  EXPECT_EQ(chcall(r.work, line, 2, 3, -1, lastprefix(kClassic, line)), 0);
+  EXPECT_FALSE(chcall(r.work, line, 2, 3, -1, lastprefix(kClassic, line)));
   r.flush();
   EXPECT_EQ(r.console, "");
   EXPECT_EQ(r.errors, "");
@@ -401,7 +401,7 @@ TEST(Chcall, FieldWidths) {
     r.out.at.curfile = 1;
     r.out.at.linenum = c.linenum;
     r.act("Take", 'd', r.verb("takeVerb", 0));
-    EXPECT_EQ(chcall(r.work, "doTake(a)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a)\n")), 0);
+    EXPECT_FALSE(chcall(r.work, "doTake(a)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a)\n")));
     r.flush();
     EXPECT_EQ(r.console, c.verified);
 
@@ -427,7 +427,7 @@ TEST(Prev, Table) {
   const struct {
     const char* line;
     long pos;
-    int expected;
+    bool expected;
   } cases[] = {
       {"doTake;", 0, 0},
       {"pass doTake;", 5, 1},

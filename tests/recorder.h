@@ -11,6 +11,7 @@
 
 #include "driver/linereader.h"
 #include "driver/rules.h"
+#include "driver/blockscan.h"
 #include "driver/scanner.h"
 
 namespace paldrune {
@@ -54,7 +55,7 @@ inline std::string scanevents(std::string_view text, Engine engine, Looking look
                               const Rules& rules = kClassic) {
   const auto reader = std::make_unique<LineReader>(text);
   reader->setpiece(rules.piece);
-  const auto scan = openscan(engine, rules, looking, *reader, recorder);
+  const auto scan = openscanfor(engine, rules, looking, *reader, recorder);
   recorder.scan = scan.get();
   while (!scan->run()) recorder.events += "suspended\n";
   return recorder.events;

@@ -1,6 +1,7 @@
 // The scanner: the events it hands on for a text, by both engines; its state
 // across lines, pieces and read blocks; and a scan suspended or passing over
 // lines at a consumer's request.
+#include "driver/blockscan.h"
 #include "driver/scanner.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +210,7 @@ TEST(Scanner, EditorLines) {
   for (const Engine engine : engines()) {
     Lines events;
     const auto reader = std::make_unique<LineReader>(text);
-    const auto scan = openscan(engine, kClassic, Looking::definitions, *reader, events);
+    const auto scan = openscanfor(engine, kClassic, Looking::definitions, *reader, events);
     events.scan = scan.get();
     while (!scan->run()) {
     }
@@ -258,7 +259,7 @@ TEST(Scanner, GoesOnFromItsPoint) {
           {
             LineReader reader(text);
             reader.setpiece(rules->piece);
-            const auto scan = openscan(first, *rules, looking, reader, whole);
+            const auto scan = openscanfor(first, *rules, looking, reader, whole);
             whole.scan = scan.get();
             while (!scan->run()) {
             }
@@ -268,7 +269,7 @@ TEST(Scanner, GoesOnFromItsPoint) {
             parts.giveup = true;
             auto reader = std::make_unique<LineReader>(text);
             reader->setpiece(rules->piece);
-            auto scan = openscan(first, *rules, looking, *reader, parts);
+            auto scan = openscanfor(first, *rules, looking, *reader, parts);
             parts.scan = scan.get();
             while (!scan->run()) {
               const ScanPoint point = scan->point();
@@ -276,7 +277,7 @@ TEST(Scanner, GoesOnFromItsPoint) {
               reader = std::make_unique<LineReader>(text);
               reader->setpiece(rules->piece);
               ASSERT_TRUE(reader->skip(point.pieces));
-              scan = openscan(then, *rules, looking, *reader, parts, &point);
+              scan = openscanfor(then, *rules, looking, *reader, parts, &point);
               parts.scan = scan.get();
             }
             EXPECT_EQ(parts.seen, whole.seen) << shift << " " << nameof(first) << " then " << nameof(then)

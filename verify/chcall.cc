@@ -99,25 +99,25 @@ constexpr Format kCallLine = "%s%12s, Line %5d%s%s%s\n";
 
 }  // namespace
 
-int prev(const Rules& rules, const char* line, long pos, std::string_view keyword) {
-  if (pos == 0) return 0;
+bool prev(const Rules& rules, const char* line, long pos, std::string_view keyword) {
+  if (pos == 0) return false;
   long i = pos - 1;
   while (rules.blank.has(line[i]) && i > 0) --i;
   const long length = static_cast<long>(keyword.size());
-  if (i < length - 1) return 0;
+  if (i < length - 1) return false;
   const long begin = i - length + 1;
-  if (std::string_view(line + begin, keyword.size()) != keyword) return 0;
-  if (begin > 0 && is_alnum(line[begin - 1])) return 0;
-  return 1;
+  if (std::string_view(line + begin, keyword.size()) != keyword) return false;
+  if (begin > 0 && is_alnum(line[begin - 1])) return false;
+  return true;
 }
 
-int chcall(Checking& c, const char* line, long pos, int form, long lastact, long lastprefix) {
+bool chcall(Checking& c, const char* line, long pos, int form, long lastact, long lastprefix) {
   const long prefix = static_cast<long>(prefixlength(c.rules, form));
   const long start = pos - prefix;
   const auto& vact = c.table.vact;
   Report& out = c.out;
   // True when a prefix text begins at or after `from`.
-  const auto ahead = [lastprefix](long from) { return lastprefix >= from ? 1 : 0; };
+  const auto ahead = [lastprefix](long from) { return lastprefix >= from; };
   // An error of kind `errkind` on the action of entry `entry`: its record,
   // its finding with the note of where the action is defined, and its block
   // on the console; `found` is the count of a count error.
@@ -139,7 +139,7 @@ int chcall(Checking& c, const char* line, long pos, int form, long lastact, long
   // read only to report an error.
   const ActionIndex::Found match = lastact < 0 ? ActionIndex::Found{} : c.table.actions.lookup(line + pos);
   if (match.index < 0 || match.index > lastact) {
-    if (lastact < 0) return 0;
+    if (lastact < 0) return false;
     if (c.rules.wrong_case) {
       // The word after the prefix may name an action in another case.
       const long near = c.table.actions.folded(line + pos);
