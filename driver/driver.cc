@@ -13,6 +13,7 @@
 #include "driver/passes.h"
 #include "driver/scanner.h"
 #include "report/chars.h"
+#include "report/classic.h"
 #include "report/errors.h"
 #include "report/gcc.h"
 #include "report/machinereporter.h"
@@ -58,7 +59,7 @@ class Control final : public ReadWatch {
   // Hands what standard output is to show to it: the console, or the
   // findings.
   void flushconsole() {
-    run_.out.console->flush();
+    if (run_.out.console != nullptr) run_.out.console->flush();
     if (run_.out.findings != nullptr) run_.out.findings->flush();
   }
 
@@ -66,7 +67,9 @@ class Control final : public ReadWatch {
   // here, and a stop ends the reading.
   bool goon() override {
     const Report& out = run_.out;
-    if (out.console->terminal() || (out.findings != nullptr && out.findings->terminal())) flushconsole();
+    if ((out.console != nullptr && out.console->terminal()) || (out.findings != nullptr && out.findings->terminal())) {
+      flushconsole();
+    }
     return !stopping();
   }
 
@@ -176,7 +179,7 @@ class EntryReading {
   // read once: the definition pass keeps its bytes, and the verification
   // pass reads them.
   void read() {
-    say(*run_.out.console, "\nOpening %s for input...\n", {run_.out.at.files[entry_]});
+    classic::opening(run_.out, run_.out.at.files[entry_]);
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
     if (run_.phase == 1 && run_.sources[entry_].kept) {
@@ -193,7 +196,7 @@ class EntryReading {
       }
     }
     if (run_.rules->includes_in_place) run_.sources[entry_].readin = run_.phase;
-    if (run_.phase == 0) say(*run_.out.console, "\nCompiling verb data from %s...", {run_.out.at.files[entry_]});
+    if (run_.phase == 0) classic::compiling(run_.out, run_.out.at.files[entry_]);
     run_.out.at.linenum = 0;
     start(nullptr);
     while (!scan_->run()) {
@@ -301,15 +304,6 @@ bool Chain::closesome() {
   return closed;
 }
 
-void statistics(Run& run) {
-  Channel& console = *run.out.console;
-  say(console, "Statistics:\n");
-  say(console, "   Total Verbs found   = %d.\n", {run.lastverb + 1});
-  say(console, "   Total Verb Names    = %d.\n", {run.lastword + 1});
-  say(console, "   Total Verb Actions  = %d.\n", {run.lastact + 1 + run.out.actoraction});
-  say(console, "   Total Verb Calls    = %d.\n\n", {run.out.TOTcalls});
-  say(console, "   Total Errors found  = %d.\n\n", {run.out.TOTerr});
-}
 
 // The whole run after the command line has been found good.
 int check(Run& run, const std::string& argument, Control& control) {
@@ -325,17 +319,15 @@ int check(Run& run, const std::string& argument, Control& control) {
     return 1;
   }
 
-  say(*out.console,
-      "\n\nPALDRUNE: Verb Call and Name Verifier for TADS files.\nVersion 1.0"
-      "\n\nOpening output files...");
+  classic::banner(out);
   if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
-    say(*out.console, "Couldn't open list file for output.\n");
+    classic::outputfailed(out, true);
     reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open list file for output.");
     closeall(out);
     return 1;
   }
   if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
-    say(*out.console, "Couldn't open error file for output.\n");
+    classic::outputfailed(out, false);
     reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open error file for output.");
     closeall(out);
     return 1;
@@ -347,7 +339,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   for (const int phase : {0, 1}) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
-    if (phase == 1) say(*out.console, "\nBeginning Verb Call verification:\n\n");
+    if (phase == 1) classic::verificationbegins(out);
     if (run.rules->includes_in_place) {
       // Every other file is read from within the main file's reading.
       out.at.curfile = 0;
@@ -361,29 +353,23 @@ int check(Run& run, const std::string& argument, Control& control) {
     }
   }
 
-  if (out.TOTerr != 0) {
-    say(*out.console, "\nVerb Call verification complete. %d errors were found.\n", {out.TOTerr});
-  } else {
-    say(*out.console, "\nVerb Call verification complete. No errors were found.\n");
-  }
+  classic::verificationends(out);
   uniquenames(out, run.table, *run.rules, run.lastword);
-  say(*out.console, "\nVerifications complete. Closing all files.\n\n");
+  classic::closing(out);
   closeall(out);
 
   bool unwritten = false;
   for (const Channel* file : {&out.fsum, &out.ferr}) {
     if (file->failed()) {
       const std::string name = file == &out.fsum ? kListFile : kErrorFile;
-      say(*out.console, "Couldn't write to %s.\n", {name});
+      classic::writefailed(out, name);
       reportfinding(out, FindingKind::write_error, Severity::error, "Couldn't write to " + name + ".");
       unwritten = true;
     }
   }
-  statistics(run);
-  if (out.findings != nullptr) {
-    out.findings->statistics(
-        Statistics{run.lastverb + 1, run.lastword + 1, run.lastact + 1 + out.actoraction, out.TOTcalls, out.TOTerr});
-  }
+  const Statistics counts{run.lastverb + 1, run.lastword + 1, run.lastact + 1 + out.actoraction, out.TOTcalls, out.TOTerr};
+  classic::statistics(out, counts);
+  if (out.findings != nullptr) out.findings->statistics(counts);
   if (unwritten) return 1;
   return out.TOTerr == 0 ? 0 : 2;
 }
@@ -416,8 +402,8 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.table.actions = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
-  // With findings as data, their reporter alone writes standard output.
-  Channel none;
+  // With findings as data, their reporter alone writes standard output: no
+  // text of the classic console is formatted.
   std::unique_ptr<FindingSink> reporter;
   if (settings.format == Style::gcc) reporter = std::make_unique<GccReporter>(console);
   if (settings.format == Style::json || settings.format == Style::sarif) {
@@ -430,7 +416,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     reporter = std::make_unique<MachineReporter>(console, format, std::move(record));
   }
   if (reporter) {
-    run.out.console = &none;
+    run.out.console = nullptr;
     run.out.findings = reporter.get();
     run.out.quiet = true;
   } else {

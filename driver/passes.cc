@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/chars.h"
+#include "report/classic.h"
 #include "verbs/definitions.h"
 
 namespace paldrune {
@@ -94,21 +95,7 @@ void includedirective(Run& run, char* line) {
 
 void cannotopen(Run& run, const std::string& name, const SourcePlace& directive, int error,
                 const std::vector<std::string>& tried) {
-  say(*run.out.console, "Couldn't open file for input: %s\n", {name});
-  if (run.out.findings != nullptr) {
-    Finding f;
-    f.kind = FindingKind::fatal;
-    f.severity = Severity::fatal;
-    f.message = "Couldn't open file for input: " + name;
-    f.place = directive;
-    if (directive.known() && !tried.empty()) {
-      std::string paths;
-      for (const std::string& path : tried) paths.append(paths.empty() ? "" : ", ").append(path);
-      f.related.push_back(RelatedNote{directive, "looked for it as " + paths});
-    }
-    reportfinding(run.out, f);
-  }
-  say(*run.out.console, "Usage:  PALDRUNE {TADS .T file}\n");
+  classic::cannotopen(run.out, name, directive, tried);
   if (error != 0 && run.complaints != nullptr) say(*run.complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
   closeall(run.out);
   throw FatalExit{1};

@@ -1,5 +1,7 @@
 #include "report/errors.h"
 
+#include "report/classic.h"
+
 #include <string>
 
 namespace paldrune {
@@ -112,19 +114,19 @@ void closeall(Report& out) {
 }
 
 void errexit(Report& out, long code, const char* msg) {
-  say(*out.console, "ERROR-EXIT, code = %d, %s\n", {code, msg});
+  classic::errorexit(out, code, msg);
   closeall(out);
   throw FatalExit{1};
 }
 
 void fatalat(Report& out, std::string_view message, long code, const char* msg) {
-  say(*out.console, "\n%s\n", {message});
+  classic::fatalmessage(out, message);
   reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(withoutlinefeed(message)), hereplace(out));
   errexit(out, code, msg);
 }
 
 void outofmemory(Report& out, long code) {
-  say(*out.console, "Sorry, not enough memory to complete analysis.\n");
+  classic::outofmemory(out);
   reportfinding(out, FindingKind::fatal, Severity::fatal, "Sorry, not enough memory to complete analysis.", hereplace(out));
   errexit(out, code, "Insufficient memory\n");
 }

@@ -5,26 +5,24 @@
 #include <string_view>
 
 #include "driver/rules.h"
+#include "report/classic.h"
 #include "verify/argcount.h"
 
 namespace paldrune {
 
 namespace {
 
-constexpr Format kDefineVerb = "\nDefine VERB: %-35s[ File: %Fs, Line %d ]\n";
-constexpr Format kModifyVerb = "\nModify VERB: %-35s[ File: %Fs, Line %d ]\n";
-constexpr Format kNameQuotes = "\nEmpty or unmatched quotes in verb name definition:\n";
 constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
-constexpr Format kActionQuotes = "\nUnmatched quotes in verb action definition:\n";
 constexpr std::string_view kActionFinding = "Unmatched quotes in verb action definition";
 // The words that may stand before an object's identifier in its header.
 constexpr std::string_view kClassWord = "class";
 constexpr std::string_view kReplaceWord = "replace";
 
-// Prints `message`, records the faulty definition (kind 2) and, for a fatal
+// Tells of quotes that are wrong (of an action when `action` is set, else of
+// verb names), records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
-void quotefault(Checking& c, const Format& message, std::string_view finding, long verb, const char* text, long code) {
-  say(*c.out.console, message);
+void quotefault(Checking& c, bool action, std::string_view finding, long verb, const char* text, long code) {
+  classic::badquotes(c.out, action);
   errprint(c.out, c.table, 2, verb, text);
   if (code != 0) {
     reportfinding(c.out, FindingKind::fatal, Severity::fatal, std::string(finding), hereplace(c.out));
@@ -138,7 +136,7 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
   for (long v = lastverb; v >= 0; --v) {
     const VerbEntry& entry = c.table.vname[static_cast<std::size_t>(v)];
     if (entry.live && entry.name == ident) {
-      say(c.out.fsum, kModifyVerb, {ident, c.out.at.file(), c.out.at.linenum});
+      classic::verbheader(c.out, ident, true);
       verb = v;
       return true;
     }
@@ -154,7 +152,7 @@ long newverb(Checking& c, long last, const char* ident) {
   } catch (const std::bad_alloc&) {
     outofmemory(c.out, 11);
   }
-  say(c.out.fsum, kDefineVerb, {ident, c.out.at.file(), c.out.at.linenum});
+  classic::verbheader(c.out, ident, false);
   return n;
 }
 
@@ -174,11 +172,11 @@ QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
 long verbsyn(Checking& c, long lastword, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(text, limit);
-  if (quote == nullptr) quotefault(c, kNameQuotes, kNameFinding, verb, text, 0);
+  if (quote == nullptr) quotefault(c, false, kNameFinding, verb, text, 0);
   while (quote != nullptr) {
     const QuotedWord w = readword(c.rules, quote, limit);
-    if (w.status == QuotedWord::unclosed) quotefault(c, kNameQuotes, kNameFinding, verb, text, 20);
-    if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 21);
+    if (w.status == QuotedWord::unclosed) quotefault(c, false, kNameFinding, verb, text, 20);
+    if (w.status == QuotedWord::blank) quotefault(c, false, kNameFinding, verb, text, 21);
     ++lastword;
     try {
       c.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb, c.out.at.curfile, c.out.at.line});
@@ -190,7 +188,7 @@ long verbsyn(Checking& c, long lastword, long verb, const char* text) {
     // word's end: after an empty pair, at that pair's closing quote.
     quote = quotebefore(quotebefore(w.last, limit) + 1, limit);
   }
-  c.out.fsum.put(text);
+  classic::definitionline(c.out, text);
   return lastword;
 }
 
@@ -198,12 +196,12 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(text, limit);
   if (quote == nullptr) {
-    quotefault(c, kActionQuotes, kActionFinding, verb, text, 0);
+    quotefault(c, true, kActionFinding, verb, text, 0);
     return lastact;
   }
   const QuotedWord w = readword(c.rules, quote, limit);
-  if (w.status == QuotedWord::unclosed) quotefault(c, kActionQuotes, kActionFinding, verb, text, 22);
-  if (w.status == QuotedWord::blank) quotefault(c, kNameQuotes, kNameFinding, verb, text, 23);
+  if (w.status == QuotedWord::unclosed) quotefault(c, true, kActionFinding, verb, text, 22);
+  if (w.status == QuotedWord::blank) quotefault(c, false, kNameFinding, verb, text, 23);
   const std::string_view name(w.start, w.length);
   const std::string_view flag = c.rules.disambig;
   const bool disambig = text[0] == 'i' && !flag.empty() &&
@@ -235,26 +233,10 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     if (!entry.live) continue;
     const long other = entry.verb;
     if (other == verb) continue;
-    say(*c.out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n",
-        {name, verbname(c.table, other), verbname(c.table, verb)});
-    if (c.out.findings != nullptr) {
-      Finding f;
-      f.kind = FindingKind::shared_action;
-      f.severity = Severity::note;
-      f.message = "Verb Action '" + std::string(name) + "' not unique [ " + std::string(verbname(c.table, other)) +
-                  " and " + std::string(verbname(c.table, verb)) + " ]";
-      f.place = hereplace(c.out);
-      f.verb = verbname(c.table, verb);
-      f.action = name;
-      reportfinding(c.out, f);
-    }
-    say(c.out.ferr,
-        "Duplicate Verb Action: '%s' used by both of the following:\n"
-        "Verb = '%s', defined in file %s\nVerb = '%s', defined in file %s\n\n",
-        {name, verbname(c.table, other), verbfile(c.out, c.table, other), verbname(c.table, verb),
-         verbfile(c.out, c.table, verb)});
+    classic::sharedaction(c.out, name, verbname(c.table, other), verbfile(c.out, c.table, other), verbname(c.table, verb),
+                          verbfile(c.out, c.table, verb));
   }
-  c.out.fsum.put(text);
+  classic::definitionline(c.out, text);
   return n;
 }
 
@@ -273,7 +255,7 @@ long action(Checking& c, long verb, const char* text) {
   } else {
     errprint(c.out, c.table, 2, verb, text);
   }
-  c.out.fsum.put(text);
+  classic::definitionline(c.out, text);
   return verb;
 }
 

@@ -6,6 +6,7 @@
 
 #include "driver/rules.h"
 #include "report/chars.h"
+#include "report/classic.h"
 #include "verify/argcount.h"
 
 namespace paldrune {
@@ -22,79 +23,12 @@ long required(char kind, int form, bool disambig) {
   return form == 2 ? 1 : 2;
 }
 
-// The arguments that a call of form `form` passes to an action of kind
-// `kind`, as the game's methods name them.
-std::string_view argumentnames(char kind, int form, bool disambig) {
-  if (kind == 'd') return "actor";
-  if (form == 4) return "actor, dobj";
-  if (form == 2) return disambig ? "actor, dobj" : "actor";
-  if (form == 1 && disambig) return "actor";
-  return "actor, iobj";
-}
-
-// The note of a call error of kind `errkind` that goes with it where the
-// action it names, `entry`, is defined: what the action takes, and for a
-// count error, how many the call has (`found`).
-RelatedNote definednote(const Checking& c, const ActionEntry& entry, int form, long errkind, long found) {
-  RelatedNote note;
-  note.place = placeat(c.out, entry.file, entry.line);
-  std::string& m = note.message;
-  m.append(verbname(c.table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
-  if (errkind == 21) {
-    m.append("doAction, which has no verIo or io method");
-    return note;
+// The text of the call prefix of form `form`.
+std::string_view prefixtext(const Rules& rules, int form) {
+  for (const PrefixRule& p : rules.prefixes) {
+    if (p.form == form) return p.text;
   }
-  m.append(entry.kind == 'd' ? "doAction" : entry.disambig ? "ioAction with disambigDobjFirst" : "ioAction");
-  std::string_view prefix;
-  for (const PrefixRule& p : c.rules.prefixes) {
-    if (p.form == form) prefix = p.text;
-  }
-  m.append(": ").append(prefix).append(entry.name).append(" takes (");
-  m.append(argumentnames(entry.kind, form, entry.disambig)).append(")");
-  if (errkind == 11 || errkind == 12) m.append("; this call has ").append(std::to_string(found));
-  return note;
-}
-
-// The console's lines of a call: "HEAD%12s, Line %5d" with the file and the
-// line number, then `a`, `b`, `c` and a line feed. A Verified line is
-// "Verified " ... ": ", "" or "pass ", the call; an error's block is
-// "\n***   ERROR   ***  in " ... ":\n", the whole line, "". There is one for
-// most calls of a game, so it is written straight into the console's buffer;
-// only a line that does not fit there (the console is not open) goes
-// through the formatter.
-constexpr Format kCallLine = "%s%12s, Line %5d%s%s%s\n";
-
-// Inlined at its two calls, where the head and `a` are constants.
-[[gnu::always_inline]] inline void callline(Channel& console, std::string_view head, std::string_view file,
-                                            long linenum, std::string_view a, std::string_view b, std::string_view c) {
-  char digits[24];
-  const std::string_view number = decimal(linenum, digits);
-  const std::size_t filepad = file.size() < 12 ? 12 - file.size() : 0;
-  const std::size_t numberpad = number.size() < 5 ? 5 - number.size() : 0;
-  char* const begin = console.room(head.size() + filepad + file.size() + 7 + numberpad + number.size() + a.size() +
-                                   b.size() + c.size() + 1);
-  if (begin == nullptr) {
-    say(console, kCallLine, {head, file, linenum, a, b, c});
-    return;
-  }
-  char* out = begin;
-  const auto text = [&out](std::string_view t) {
-    std::memcpy(out, t.data(), t.size());
-    out += t.size();
-  };
-  text(head);
-  std::memset(out, ' ', filepad);
-  out += filepad;
-  text(file);
-  text(", Line ");
-  std::memset(out, ' ', numberpad);
-  out += numberpad;
-  text(number);
-  text(a);
-  text(b);
-  text(c);
-  *out++ = '\n';
-  console.wrote(static_cast<std::size_t>(out - begin));
+  return {};
 }
 
 }  // namespace
@@ -129,10 +63,10 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
         detail.expected = required(action.kind, form, action.disambig);
         detail.found = found;
       }
-      detail.related.push_back(definednote(c, action, form, errkind, found));
+      detail.related.push_back(classic::definednote(c.out, c.table, action, prefixtext(c.rules, form), form, errkind, found));
     }
     errprint(out, c.table, errkind, action.verb, line + start, std::move(detail));
-    callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
+    classic::callerror(out, line);
   };
 
   // The index gives the entry's kind and name length itself: the entry is
@@ -164,9 +98,7 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
   };
   // A Verified line showing the call from its prefix up to `end`.
   const auto verified = [&](std::string_view lead, long end) {
-    if (out.quiet) return;
-    callline(*out.console, "Verified ", out.at.file(), out.at.linenum, ": ", lead,
-             std::string_view(line + start, static_cast<std::size_t>(end - start)));
+    classic::verified(out, lead, std::string_view(line + start, static_cast<std::size_t>(end - start)));
   };
 
   // A redirection (doBreak -> heads) names another object's method: no

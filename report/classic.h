@@ -1,0 +1,74 @@
+// The classic reporter: every text of the checker's own console, of the list
+// file (PALDRUNE.LST) and of the error file's records but the call and
+// definition errors' (errprint), written where the run's events happen.
+// The console is the run's console channel; with a machine format
+// (Report::console nullptr) none of its texts is formatted. The list file
+// and the error file are written in every format.
+#ifndef PALDRUNE_REPORT_CLASSIC_H
+#define PALDRUNE_REPORT_CLASSIC_H
+
+#include <string_view>
+#include <vector>
+
+#include "report/errors.h"
+
+namespace paldrune {
+namespace classic {
+
+// The console.
+void banner(Report& out);                        // up to "Opening output files..."
+void outputfailed(Report& out, bool list);       // the list or error file cannot be created
+void opening(Report& out, std::string_view name);
+void compiling(Report& out, std::string_view name);
+void verificationbegins(Report& out);
+void verificationends(Report& out);              // with out.TOTerr
+void namesbegin(Report& out);
+void closing(Report& out);
+void writefailed(Report& out, std::string_view name);
+void statistics(Report& out, const Statistics& s);
+// An input file that cannot be opened or read, on the console with the usage
+// line after it, and as a fatal finding: at `directive`, the include
+// directive that named it, when it has one, with a note of the paths that
+// were `tried`.
+void cannotopen(Report& out, std::string_view name, const SourcePlace& directive, const std::vector<std::string>& tried);
+// The quotes of a definition are wrong: of verb names, or of an action.
+void badquotes(Report& out, bool action);
+
+// A call is right: "Verified ...", `lead` ("" or "pass ") and the call.
+// Written straight into the console's buffer: a run has one for most of
+// its calls.
+void verified(Report& out, std::string_view lead, std::string_view call);
+// The console block of a call error, showing the whole `line`.
+void callerror(Report& out, std::string_view line);
+
+// The list file: a verb's header (or its "modify"), and a definition line.
+void verbheader(Report& out, std::string_view ident, bool modified);
+void definitionline(Report& out, std::string_view text);
+
+// An action named by two verbs, `a` before `b` (with their header files),
+// at the line being read: on the console, in the error file and as a note.
+void sharedaction(Report& out, std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
+                  std::string_view bfile);
+// A verb name of two verbs, `a` before `b` (with their header files), whose
+// verb lines stand at `aplace` and `bplace`: on the console, in the error
+// file and as an error.
+void duplicatename(Report& out, std::string_view word, std::string_view a, std::string_view afile, std::string_view b,
+                   std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace);
+
+// The note of a call error of kind `errkind` that goes with it where the
+// action it names, `entry`, is defined: what the call's method (its prefix
+// `prefix`, of call form `form`) takes, and for a count error, how many the
+// call has (`found`).
+RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
+                        int form, long errkind, long found);
+
+// A fatal stop's lines: the message after an empty line, and the
+// ERROR-EXIT line.
+void fatalmessage(Report& out, std::string_view message);
+void errorexit(Report& out, long code, std::string_view msg);
+void outofmemory(Report& out);
+
+}  // namespace classic
+}  // namespace paldrune
+
+#endif
