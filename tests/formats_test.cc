@@ -21,11 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-std::string quoted(const std::string& word) {
-  std::string out = "'";
-  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using paldrune::shellquoted;
 
 // The cases whose arguments can take a format: no format of their own, no
 // end of the options, no help or version.
@@ -54,9 +50,9 @@ struct Outcome {
 // The case's run in `work` with `format` before its arguments; standard
 // error is not kept.
 Outcome runcase(const fs::path& source, const fs::path& work, const std::string& format) {
-  std::string command = "cd " + quoted(work.string()) + " && " + quoted(PALDRUNE_BIN) + " -f " + format;
-  for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + quoted(arg);
-  command += " > " + quoted((work / ("..out." + format)).string()) + " 2>/dev/null </dev/null";
+  std::string command = "cd " + shellquoted(work.string()) + " && " + shellquoted(PALDRUNE_BIN) + " -f " + format;
+  for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
+  command += " > " + shellquoted((work / ("..out." + format)).string()) + " 2>/dev/null </dev/null";
   const int raw = std::system(command.c_str());
   Outcome run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -175,12 +171,7 @@ TEST_P(Formats, JsonAndSarifSayWhatTheGccLinesSay) {
   char pattern[] = "/tmp/paldrune-formats-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path work = pattern;
-  if (fs::exists(source / "in")) {
-    fs::copy(fs::canonical(source / "in"), work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  }
-  if (fs::exists(source / "generate")) {
-    ASSERT_EQ(paldrune::generate(slurp(source / "generate"), work), "");
-  }
+  ASSERT_EQ(paldrune::putinputs(source, work), "");
   const Outcome gcc = runcase(source, work, "gcc");
   const Outcome doc = runcase(source, work, "json");
   const Outcome sarif = runcase(source, work, "sarif");

@@ -90,6 +90,26 @@ inline std::string generate(const std::string& description, const fs::path& work
   return "";
 }
 
+// Puts the input files of the case folder `source` into `work`: its in/ (an
+// in/ that is itself a link is followed, so a case can run a folder kept
+// elsewhere in the tree; links inside are kept) and the files its `generate`
+// describes. Returns "" when all went well, or what was wrong.
+inline std::string putinputs(const fs::path& source, const fs::path& work) {
+  if (fs::exists(source / "in")) {
+    fs::copy(fs::canonical(source / "in"), work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  }
+  if (!fs::exists(source / "generate")) return "";
+  const std::string problem = generate(slurp(source / "generate"), work);
+  return problem.empty() ? "" : "in " + (source / "generate").string() + ": " + problem;
+}
+
+// `word` quoted for the shell.
+inline std::string shellquoted(const std::string& word) {
+  std::string out = "'";
+  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
 }  // namespace paldrune
 
 #endif

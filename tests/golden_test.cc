@@ -26,11 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const std::string& word) {
-  std::string out = "'";
-  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using paldrune::shellquoted;
 
 std::vector<std::string> cases() {
   std::vector<std::string> names;
@@ -109,27 +105,19 @@ TEST_P(Golden, MatchesExpectedOutput) {
   char pattern[] = "/tmp/paldrune-golden-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path work = pattern;
-  if (fs::exists(source / "in")) {
-    // An in/ that is itself a link is followed, so a case can run a folder
-    // kept elsewhere in the tree (the example game); links inside are kept.
-    fs::copy(fs::canonical(source / "in"), work, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  }
-  if (fs::exists(source / "generate")) {
-    const std::string problem = paldrune::generate(slurp(source / "generate"), work);
-    ASSERT_EQ(problem, "") << "in " << (source / "generate");
-  }
+  ASSERT_EQ(paldrune::putinputs(source, work), "");
 
   // The console is opened before the limits are put on: a shell may need
   // descriptors of its own to redirect. Descriptors 3 to 9 that the test
   // itself may have been given are closed, so that "files N" leaves the run
   // the N descriptors from 0 up.
-  std::string command = "cd " + quoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
-                        limited + "exec " + quoted(PALDRUNE_BIN);
-  for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + quoted(arg);
+  std::string command = "cd " + shellquoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
+                        limited + "exec " + shellquoted(PALDRUNE_BIN);
+  for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
   // Standard error goes with the console, or apart where the case says so.
   const bool apart = fs::exists(source / "stderr-apart");
-  command += ") > " + quoted((work / "..console").string()) +
-             (apart ? " 2> " + quoted((work / "..stderr").string()) : std::string(" 2>&1"));
+  command += ") > " + shellquoted((work / "..console").string()) +
+             (apart ? " 2> " + shellquoted((work / "..stderr").string()) : std::string(" 2>&1"));
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << command;
 

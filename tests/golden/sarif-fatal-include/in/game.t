@@ -1,9 +1,0 @@
-takeVerb: deepverb
-  verb = "Привет"
-  doAction = 'Take'
-;
-waitVerb: deepverb
-  verb = 'wait'
-  action(actor, x) = { "CafГ©"; }
-;
-#include "wizard.t"
