@@ -65,19 +65,19 @@ std::string_view argumentnames(char kind, int form, bool disambig) {
 }  // namespace
 
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
-                        int form, long errkind, long found) {
+                        int form, FindingKind errkind, long found) {
   RelatedNote note;
   note.place = placeat(out, entry.file, entry.line);
   std::string& m = note.message;
   m.append(verbname(table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
-  if (errkind == 21) {
+  if (errkind == FindingKind::io_form) {
     m.append("doAction, which has no verIo or io method");
     return note;
   }
   m.append(entry.kind == 'd' ? "doAction" : entry.disambig ? "ioAction with disambigDobjFirst" : "ioAction");
   m.append(": ").append(prefix).append(entry.name).append(" takes (");
   m.append(argumentnames(entry.kind, form, entry.disambig)).append(")");
-  if (errkind == 11 || errkind == 12) m.append("; this call has ").append(std::to_string(found));
+  if (errkind == FindingKind::too_many_arguments || errkind == FindingKind::too_few_arguments) m.append("; this call has ").append(std::to_string(found));
   return note;
 }
 

@@ -60,7 +60,7 @@ void duplicatename(Report& out, std::string_view word, std::string_view a, std::
 // `prefix`, of call form `form`) takes, and for a count error, how many the
 // call has (`found`).
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
-                        int form, long errkind, long found);
+                        int form, FindingKind errkind, long found);
 
 // A fatal stop's lines: the message after an empty line, and the
 // ERROR-EXIT line.

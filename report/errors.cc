@@ -20,7 +20,7 @@ struct FirstPart {
 };
 
 // The first part of a record of kind `errkind`; nullptr for an unknown kind.
-const FirstPart* first_part(long errkind) {
+const FirstPart* first_part(FindingKind errkind) {
   static constexpr FirstPart k2{"Syntax Error on ", " verb definition "};
   static constexpr FirstPart k3{"Illegal object name in ", " definition "};
   static constexpr FirstPart k4{"Syntax Error on ", " verb call "};
@@ -30,15 +30,15 @@ const FirstPart* first_part(long errkind) {
   static constexpr FirstPart k21{"Io form used for ", ".doAction "};
   static constexpr FirstPart k31{"') in ", " call ", "Action name in wrong case ('"};
   switch (errkind) {
-    case 2: return &k2;
-    case 3: return &k3;
-    case 4: return &k4;
-    case 5: return &k5;
-    case 11: return &k11;
-    case 12: return &k12;
-    case 21: return &k21;
-    case 31: return &k31;
-    default: return nullptr;
+    case FindingKind::definition_syntax: return &k2;
+    case FindingKind::definition_name: return &k3;
+    case FindingKind::call_syntax: return &k4;
+    case FindingKind::call_name: return &k5;
+    case FindingKind::too_many_arguments: return &k11;
+    case FindingKind::too_few_arguments: return &k12;
+    case FindingKind::io_form: return &k21;
+    case FindingKind::wrong_case: return &k31;
+    default: return nullptr;  // no record of its own
   }
 }
 
@@ -62,7 +62,7 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
   return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
 }
 
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, Detail detail) {
+void errprint(Report& out, const VerbTable& table, FindingKind errkind, long verb, const char* text, Detail detail) {
   const std::string_view action = detail.action;
   const FirstPart* part = first_part(errkind);
   const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
@@ -71,7 +71,7 @@ void errprint(Report& out, const VerbTable& table, long errkind, long verb, cons
   ++out.TOTerr;
   if (out.findings == nullptr) return;
   Finding f;
-  f.kind = static_cast<FindingKind>(errkind);
+  f.kind = errkind;
   f.severity = Severity::error;
   f.place = hereplace(out);
   if (part != nullptr) {

@@ -76,7 +76,7 @@ struct Detail {
 // record without its first part. A kind that names an action as well (31,
 // an action name in the wrong case) shows `action` in its first part; the
 // other kinds only hand it on, with the rest of `detail`.
-void errprint(Report& out, const VerbTable& table, long errkind, long verb, const char* text, Detail detail = {});
+void errprint(Report& out, const VerbTable& table, FindingKind errkind, long verb, const char* text, Detail detail = {});
 
 // The place of line `line` of file entry `file`, as findings name it; no
 // place when the entry has not been opened.

@@ -42,7 +42,7 @@ TEST(Errprint, RecordLayout) {
     r.out.at.curfile = 1;
     r.out.at.linenum = 57;
     r.out.TOTerr = 3;
-    errprint(r.out, r.table, c.kind, c.verb, c.text);
+    errprint(r.out, r.table, static_cast<FindingKind>(c.kind), c.verb, c.text);
     r.flush();
     EXPECT_EQ(r.errors, c.record) << c.kind << " " << c.text;
     EXPECT_EQ(r.out.TOTerr, 4) << c.kind;
@@ -81,7 +81,7 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     r.verb("lookinVerb", 0);
     r.out.at.linenum = 12;
     r.out.at.line = 12;
-    errprint(r.out, r.table, c.kind, 0, kText, Detail{c.action});
+    errprint(r.out, r.table, static_cast<FindingKind>(c.kind), 0, kText, Detail{c.action});
     r.flush();
     lines.flush();
     EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n") << c.kind << c.action;
@@ -96,10 +96,10 @@ TEST(Errprint, RecordsFollowEachOther) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
   r.out.at.linenum = 3;
-  errprint(r.out, r.table, 4, 0, "doTake;\n");
+  errprint(r.out, r.table, FindingKind::call_syntax, 0, "doTake;\n");
   r.out.at.linenum = 4;
-  errprint(r.out, r.table, 12, 0, "doTake()");
-  errprint(r.out, r.table, 11, 0, "doTake(a, b)\n");
+  errprint(r.out, r.table, FindingKind::too_few_arguments, 0, "doTake()");
+  errprint(r.out, r.table, FindingKind::too_many_arguments, 0, "doTake(a, b)\n");
   r.flush();
   EXPECT_EQ(r.errors,
             "Syntax Error on takeVerb verb call [ Line 3, in ROOMS.T ]: \ndoTake;\n\n"

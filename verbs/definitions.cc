@@ -23,7 +23,7 @@ constexpr std::string_view kReplaceWord = "replace";
 // fault, ends the run with `code`.
 void quotefault(Checking& c, bool action, std::string_view finding, long verb, const char* text, long code) {
   classic::badquotes(c.out, action);
-  errprint(c.out, c.table, 2, verb, text);
+  errprint(c.out, c.table, FindingKind::definition_syntax, verb, text);
   if (code != 0) {
     reportfinding(c.out, FindingKind::fatal, Severity::fatal, std::string(finding), hereplace(c.out));
     errexit(c.out, code, "Fatal error.\n");
@@ -247,13 +247,13 @@ long action(Checking& c, long verb, const char* text) {
   if (n == 1) {
     ++c.out.actoraction;
   } else if (n >= 2) {
-    errprint(c.out, c.table, 11, verb, text);
+    errprint(c.out, c.table, FindingKind::too_many_arguments, verb, text);
   } else if (n == 0) {
-    errprint(c.out, c.table, 12, verb, text);
+    errprint(c.out, c.table, FindingKind::too_few_arguments, verb, text);
   } else if (n == -3) {
-    errprint(c.out, c.table, 3, verb, text);
+    errprint(c.out, c.table, FindingKind::definition_name, verb, text);
   } else {
-    errprint(c.out, c.table, 2, verb, text);
+    errprint(c.out, c.table, FindingKind::definition_syntax, verb, text);
   }
   classic::definitionline(c.out, text);
   return verb;

@@ -55,11 +55,11 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
   // An error of kind `errkind` on the action of entry `entry`: its record,
   // its finding with the note of where the action is defined, and its block
   // on the console; `found` is the count of a count error.
-  const auto report = [&](long errkind, long entry, long found) {
+  const auto report = [&](FindingKind errkind, long entry, long found) {
     const ActionEntry& action = vact[static_cast<std::size_t>(entry)];
     Detail detail{action.name};
     if (out.findings != nullptr) {
-      if (errkind == 11 || errkind == 12) {
+      if (errkind == FindingKind::too_many_arguments || errkind == FindingKind::too_few_arguments) {
         detail.expected = required(action.kind, form, action.disambig);
         detail.found = found;
       }
@@ -79,7 +79,7 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
       const long near = c.table.actions.folded(line + pos);
       if (near >= 0 && near <= lastact) {
         ++out.TOTcalls;
-        report(31, near, -1);
+        report(FindingKind::wrong_case, near, -1);
         return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(near)].name.size()));
       }
     }
@@ -92,7 +92,7 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
   // An error on the action's verb, and the look-ahead from just after the
   // action name.
   long n = -1;  // the count of the argument list, once it is read
-  const auto fault = [&](long errkind) {
+  const auto fault = [&](FindingKind errkind) {
     report(errkind, match.index, n);
     return ahead(pos + namelength);
   };
@@ -111,8 +111,8 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
       while (c.rules.blank.has(line[k])) ++k;
       const long target = k;
       while (line[k] != '\0' && c.rules.word.has(line[k])) ++k;
-      if (k == target) return fault(4);
-      if (ioform) return fault(21);
+      if (k == target) return fault(FindingKind::call_syntax);
+      if (ioform) return fault(FindingKind::io_form);
       verified("", k);
       return ahead(k);
     }
@@ -124,12 +124,12 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
     verified("pass ", end + (line[end] != '\0' ? 1 : 0));
     return ahead(end + prefix + 1);
   }
-  if (n == -1 || n == -2) return fault(4);
-  if (n == -3) return fault(5);
-  if (ioform) return fault(21);
+  if (n == -1 || n == -2) return fault(FindingKind::call_syntax);
+  if (n == -3) return fault(FindingKind::call_name);
+  if (ioform) return fault(FindingKind::io_form);
   const long needed = required(match.kind, form, match.disambig);
-  if (n < needed) return fault(12);
-  if (n > needed) return fault(11);
+  if (n < needed) return fault(FindingKind::too_few_arguments);
+  if (n > needed) return fault(FindingKind::too_many_arguments);
   // A well-formed list has its ')': the call text ends there.
   const long close = static_cast<long>(closing - line);
   verified("", close + 1);
