@@ -243,7 +243,6 @@ class EntryReading {
     if (reader_->overflowed()) {
       say(control_.complaints(), "paldrune: %s: more than 1 GiB of input that cannot be read twice\n",
           {run_.out.at.files[entry_]});
-      closeall(run_.out);
       throw FatalExit{1};
     }
     if (reader_->failed()) cannotopen(run_, run_.out.at.files[entry_], run_.sources[entry_].directive);
@@ -323,13 +322,11 @@ int check(Run& run, const std::string& argument, Control& control) {
   if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
     classic::outputfailed(out, true);
     reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open list file for output.");
-    closeall(out);
     return 1;
   }
   if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
     classic::outputfailed(out, false);
     reportfinding(out, FindingKind::fatal, Severity::fatal, "Couldn't open error file for output.");
-    closeall(out);
     return 1;
   }
 
@@ -449,9 +446,11 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     } catch (const FatalExit& fatal) {
       status = fatal.status;
     } catch (const std::bad_alloc&) {
-      closeall(run.out);
     }
   }
+  // The run is the one owner of its report files: whatever way it ended,
+  // they are closed here, if they are not yet.
+  closeall(run.out);
   if (reporter) reporter->end(status);
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();

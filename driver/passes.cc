@@ -97,7 +97,6 @@ void cannotopen(Run& run, const std::string& name, const SourcePlace& directive,
                 const std::vector<std::string>& tried) {
   classic::cannotopen(run.out, name, directive, tried);
   if (error != 0 && run.complaints != nullptr) say(*run.complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
-  closeall(run.out);
   throw FatalExit{1};
 }
 

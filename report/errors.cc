@@ -115,7 +115,6 @@ void closeall(Report& out) {
 
 void errexit(Report& out, long code, const char* msg) {
   classic::errorexit(out, code, msg);
-  closeall(out);
   throw FatalExit{1};
 }
 

@@ -89,12 +89,15 @@ void reportfinding(Report& out, const Finding& finding);
 // A finding of `kind` and `severity` that says `message` at `place`.
 void reportfinding(Report& out, FindingKind kind, Severity severity, std::string message, SourcePlace place = {});
 
-// Closes the list file and the error file; the console stays open. A run's
-// input file is closed by its owner as the run unwinds.
+// Closes the list file and the error file, when they are open; the console
+// stays open. The run closes them at its end, whatever way it ended, and
+// before it tells whether they could be written. A run's input file is
+// closed by its owner as the run unwinds.
 void closeall(Report& out);
 
 // Ends the run after a fatal condition: prints the ERROR-EXIT line with `code`
-// and `msg`, closes all files and unwinds to the entry point with status 1.
+// and `msg` and unwinds to the entry point with status 1, where the files are
+// closed.
 [[noreturn]] void errexit(Report& out, long code, const char* msg);
 
 // Ends the run at a fatal condition of the line being read: prints `message`

@@ -108,9 +108,10 @@ TEST(Errprint, RecordsFollowEachOther) {
   EXPECT_EQ(r.out.TOTerr, 3);
 }
 
-// A fatal exit prints its line on the console, closes the files with their
-// pending output and unwinds with status 1.
-TEST(Errexit, PrintsClosesAndThrows) {
+// A fatal exit prints its line on the console and unwinds with status 1. The
+// files stay open for the run, which closes them at its end whatever way it
+// ended (the fatal golden cases show them whole).
+TEST(Errexit, PrintsAndThrows) {
   CapturedRun r({"ROOMS.T"});
   r.out.fsum.put("listed\n");
   r.out.ferr.put("recorded\n");
@@ -125,8 +126,8 @@ TEST(Errexit, PrintsClosesAndThrows) {
   EXPECT_EQ(r.console, "ERROR-EXIT, code = 20, Fatal error.\n\n");
   EXPECT_EQ(r.list, "listed\n");
   EXPECT_EQ(r.errors, "recorded\n");
-  EXPECT_FALSE(r.out.fsum.is_open());
-  EXPECT_FALSE(r.out.ferr.is_open());
+  EXPECT_TRUE(r.out.fsum.is_open());
+  EXPECT_TRUE(r.out.ferr.is_open());
   EXPECT_TRUE(r.channel.is_open());
 }
 
