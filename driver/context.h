@@ -85,13 +85,15 @@ struct Run {
 
   // Appends an entry to the file table: `name` upper-cased, as messages show
   // it, and `written` as the command line or the directive of entry
-  // `includer` (-1 for the main file) wrote it. Returns its index.
+  // `includer` (-1 for the main file) wrote it; that directive is the line
+  // being read. Returns its index.
   long addentry(std::string name, std::string written, long includer) {
     const long entry = static_cast<long>(out.at.files.size());
     named.emplace(name, entry);  // the first of the name, where the classic reading has several
     out.at.files.push_back(std::move(name));
     out.at.paths.emplace_back();
     sources.emplace_back(std::move(written), includer);
+    if (includer >= 0) sources.back().directive = hereplace(out);
     return entry;
   }
 

@@ -303,7 +303,6 @@ bool Chain::closesome() {
   return closed;
 }
 
-
 // The whole run after the command line has been found good.
 int check(Run& run, const std::string& argument, Control& control) {
   run.addentry(upper(argument), argument, -1);
@@ -371,23 +370,33 @@ int check(Run& run, const std::string& argument, Control& control) {
   return out.TOTerr == 0 ? 0 : 2;
 }
 
+// The reporter of the findings in the format of `settings`, writing to
+// `console`, for a run of the main file `mainpath`; nullptr for the classic
+// console, which the run writes itself.
+std::unique_ptr<FindingSink> makereporter(const Settings& settings, Channel& console, const std::string& mainpath) {
+  if (settings.format == Style::gcc) return std::make_unique<GccReporter>(console);
+  if (settings.format != Style::json && settings.format != Style::sarif) return nullptr;
+  RunRecord record;
+  record.reading = settings.compiler ? "tads" : "classic";
+  record.mainpath = mainpath;
+  std::error_code error;
+  record.workdir = std::filesystem::current_path(error).string();
+  const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
+  return std::make_unique<MachineReporter>(console, format, std::move(record));
+}
+
 }  // namespace
 
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
   if (args.size() != 1) {
     // A machine format's standard output is its document alone: the usage
-    // line goes to standard error there.
+    // line goes to standard error there, and the document has no finding.
     const bool machine = settings.format == Style::json || settings.format == Style::sarif;
     Channel& usage = machine && settings.diagnostics != nullptr ? *settings.diagnostics : console;
     say(usage, "Usage:  PALDRUNE {TADS .T file}}\n");
     usage.flush();
-    if (machine) {
-      RunRecord record;
-      record.reading = settings.compiler ? "tads" : "classic";
-      record.status = 1;
-      console.put(settings.format == Style::json ? jsondocument(record) : sariflog(record));
-      console.flush();
-    }
+    if (const auto reporter = makereporter(settings, console, "")) reporter->end(1);
+    console.flush();
     return 1;
   }
   int status = 1;
@@ -401,17 +410,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.out.quiet = settings.quiet;
   // With findings as data, their reporter alone writes standard output: no
   // text of the classic console is formatted.
-  std::unique_ptr<FindingSink> reporter;
-  if (settings.format == Style::gcc) reporter = std::make_unique<GccReporter>(console);
-  if (settings.format == Style::json || settings.format == Style::sarif) {
-    RunRecord record;
-    record.reading = settings.compiler ? "tads" : "classic";
-    record.mainpath = args[0];
-    std::error_code error;
-    record.workdir = std::filesystem::current_path(error).string();
-    const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
-    reporter = std::make_unique<MachineReporter>(console, format, std::move(record));
-  }
+  const std::unique_ptr<FindingSink> reporter = makereporter(settings, console, args[0]);
   if (reporter) {
     run.out.console = nullptr;
     run.out.findings = reporter.get();

@@ -30,8 +30,7 @@ void appendinclude(Run& run, std::string name, std::string written) {
     }
   }
   roomforentry(run);
-  const long entry = run.addentry(std::move(name), std::move(written), run.out.at.curfile);
-  run.sources[static_cast<std::size_t>(entry)].directive = hereplace(run.out);
+  run.addentry(std::move(name), std::move(written), run.out.at.curfile);
 }
 
 // Reading includes in place: the file of an include directive, named by
@@ -54,7 +53,6 @@ void includeinplace(Run& run, std::string name, std::string written) {
   if (entry < 0) {
     roomforentry(run);
     entry = run.addentry(std::move(name), std::move(written), run.out.at.curfile);
-    run.sources[static_cast<std::size_t>(entry)].directive = hereplace(run.out);
   }
   Source& source = run.sources[static_cast<std::size_t>(entry)];
   source.readin = run.phase;
