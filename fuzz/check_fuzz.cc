@@ -38,10 +38,10 @@
 #include <system_error>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/linereader.h"
-#include "driver/scanner.h"
 #include "report/channel.h"
+#include "run/driver.h"
+#include "scan/linereader.h"
+#include "scan/scanner.h"
 #include "tests/models.h"
 #include "tests/recorder.h"
 

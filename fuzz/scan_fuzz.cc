@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/scanner.h"
+#include "scan/scanner.h"
 #include "tests/recorder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

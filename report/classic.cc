@@ -4,6 +4,105 @@
 #include <string>
 
 namespace paldrune {
+
+// The error records and the fatal stops of errors.h, whose texts are kept
+// here with the rest.
+
+namespace {
+
+constexpr std::string_view kNone = "(none)";
+
+// The first part of an error record: the texts before and after the verb's
+// name. A kind that names an action begins with `named`, the action's name
+// and then `before`.
+struct FirstPart {
+  std::string_view before;
+  std::string_view after;  // ends with a blank
+  std::string_view named = {};
+};
+
+// The first part of a record of kind `errkind`; nullptr for an unknown kind.
+const FirstPart* first_part(FindingKind errkind) {
+  static constexpr FirstPart k2{"Syntax Error on ", " verb definition "};
+  static constexpr FirstPart k3{"Illegal object name in ", " definition "};
+  static constexpr FirstPart k4{"Syntax Error on ", " verb call "};
+  static constexpr FirstPart k5{"Illegal object name in ", " call "};
+  static constexpr FirstPart k11{"Too many arguments in ", " call "};
+  static constexpr FirstPart k12{"Too few arguments in ", " call "};
+  static constexpr FirstPart k21{"Io form used for ", ".doAction "};
+  static constexpr FirstPart k31{"') in ", " call ", "Action name in wrong case ('"};
+  switch (errkind) {
+    case FindingKind::definition_syntax: return &k2;
+    case FindingKind::definition_name: return &k3;
+    case FindingKind::call_syntax: return &k4;
+    case FindingKind::call_name: return &k5;
+    case FindingKind::too_many_arguments: return &k11;
+    case FindingKind::too_few_arguments: return &k12;
+    case FindingKind::io_form: return &k21;
+    case FindingKind::wrong_case: return &k31;
+    default: return nullptr;  // no record of its own
+  }
+}
+
+constexpr Format kFirstPart = "%s%s%s%s%s";
+constexpr Format kLocation = "[ Line %Fd, in %Fs ]: \n%s\n";
+
+std::string_view withoutlinefeed(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string_view verbname(const VerbTable& table, long verb) {
+  if (verb < 0) return kNone;
+  return table.vname[static_cast<std::size_t>(verb)].name;
+}
+
+std::string_view verbfile(const Report& out, const VerbTable& table, long verb) {
+  if (verb < 0) return kNone;
+  return out.files->name(table.vname[static_cast<std::size_t>(verb)].file);
+}
+
+void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
+              Detail detail) {
+  const std::string_view action = detail.action;
+  const FirstPart* part = first_part(errkind);
+  const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
+  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, named, part->before, verbname(table, verb), part->after});
+  say(out.ferr, kLocation, {at.linenum, out.files->name(at.file), text});
+  if (out.findings == nullptr) return;
+  Finding f;
+  f.kind = errkind;
+  f.severity = Severity::error;
+  f.place = out.files->place(at);
+  if (part != nullptr) {
+    f.message.append(part->named).append(named).append(part->before).append(verbname(table, verb));
+    f.message.append(part->after.substr(0, part->after.size() - 1));
+    f.text = withoutlinefeed(text);
+  } else {
+    f.message = withoutlinefeed(text);
+  }
+  if (verb >= 0) f.verb = verbname(table, verb);
+  f.action = action;
+  f.expected = detail.expected;
+  f.found = detail.found;
+  f.related = std::move(detail.related);
+  out.findings->finding(f);
+}
+
+void fatalat(Report& out, const Where& at, std::string_view message, long code, const char* msg) {
+  classic::fatalmessage(out, message);
+  reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(withoutlinefeed(message)), out.files->place(at));
+  errexit(out, code, msg);
+}
+
+void outofmemory(Report& out, const Where& at, long code) {
+  classic::outofmemory(out);
+  reportfinding(out, FindingKind::fatal, Severity::fatal, "Sorry, not enough memory to complete analysis.", out.files->place(at));
+  errexit(out, code, "Insufficient memory\n");
+}
+
 namespace classic {
 
 namespace {
@@ -67,7 +166,7 @@ std::string_view argumentnames(char kind, int form, bool disambig) {
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
                         int form, FindingKind errkind, long found) {
   RelatedNote note;
-  note.place = placeat(out, entry.file, entry.line);
+  note.place = out.files->place(entry.file, entry.line);
   std::string& m = note.message;
   m.append(verbname(table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
   if (errkind == FindingKind::io_form) {
@@ -89,12 +188,9 @@ void banner(Report& out) {
 }
 
 void outputfailed(Report& out, bool list) {
-  if (out.console == nullptr) return;
-  if (list) {
-    say(*out.console, "Couldn't open list file for output.\n");
-  } else {
-    say(*out.console, "Couldn't open error file for output.\n");
-  }
+  const std::string_view message = list ? "Couldn't open list file for output." : "Couldn't open error file for output.";
+  if (out.console != nullptr) say(*out.console, "%s\n", {message});
+  reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(message));
 }
 
 void opening(Report& out, std::string_view name) {
@@ -109,10 +205,10 @@ void verificationbegins(Report& out) {
   if (out.console != nullptr) say(*out.console, "\nBeginning Verb Call verification:\n\n");
 }
 
-void verificationends(Report& out) {
+void verificationends(Report& out, long errors) {
   if (out.console == nullptr) return;
-  if (out.TOTerr != 0) {
-    say(*out.console, "\nVerb Call verification complete. %d errors were found.\n", {out.TOTerr});
+  if (errors != 0) {
+    say(*out.console, "\nVerb Call verification complete. %d errors were found.\n", {errors});
   } else {
     say(*out.console, "\nVerb Call verification complete. No errors were found.\n");
   }
@@ -128,6 +224,35 @@ void closing(Report& out) {
 
 void writefailed(Report& out, std::string_view name) {
   if (out.console != nullptr) say(*out.console, "Couldn't write to %s.\n", {name});
+  reportfinding(out, FindingKind::write_error, Severity::error, "Couldn't write to " + std::string(name) + ".");
+}
+
+void usage(Channel& channel) { say(channel, "Usage:  PALDRUNE {TADS .T file}}\n"); }
+
+void notinterpreted(Report& out, const Where& at, const char* line) {
+  fatalat(out, at, "Include file definition not interpreted.", 1, line);
+}
+
+void toomanyincludes(Report& out, const Where& at) { fatalat(out, at, "Too many include files.", 3, "Fatal error.\n"); }
+
+void includesitself(Report& out, const Where& at, std::string_view name) {
+  fatalat(out, at, "Include file " + std::string(name) + " includes itself.", 2, "Fatal error.\n");
+}
+
+void keptoverflow(Channel& complaints, std::string_view name) {
+  say(complaints, "paldrune: %s: more than 1 GiB of input that cannot be read twice\n", {name});
+}
+
+void mainisoutput(Channel& complaints, std::string_view name) {
+  say(complaints, "paldrune: %s is an output file of this run\n", {name});
+}
+
+void openerror(Channel& complaints, std::string_view name, int error) {
+  say(complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
+}
+
+void writeerror(Channel& complaints, std::string_view path, int error) {
+  say(complaints, "paldrune: error writing %s: %s\n", {path, std::strerror(error)});
 }
 
 void statistics(Report& out, const Statistics& s) {
@@ -159,6 +284,10 @@ void cannotopen(Report& out, std::string_view name, const SourcePlace& directive
   if (out.console != nullptr) say(*out.console, "Usage:  PALDRUNE {TADS .T file}\n");
 }
 
+std::string_view badquotesfinding(bool action) {
+  return action ? "Unmatched quotes in verb action definition" : "Empty or unmatched quotes in verb name definition";
+}
+
 void badquotes(Report& out, bool action) {
   if (out.console == nullptr) return;
   if (action) {
@@ -168,23 +297,23 @@ void badquotes(Report& out, bool action) {
   }
 }
 
-void verified(Report& out, std::string_view lead, std::string_view call) {
+void verified(Report& out, const Where& at, std::string_view lead, std::string_view call) {
   if (out.console == nullptr || out.quiet) return;
-  callline(*out.console, "Verified ", out.at.file(), out.at.linenum, ": ", lead, call);
+  callline(*out.console, "Verified ", out.files->name(at.file), at.linenum, ": ", lead, call);
 }
 
-void callerror(Report& out, std::string_view line) {
+void callerror(Report& out, const Where& at, std::string_view line) {
   if (out.console == nullptr) return;
-  callline(*out.console, "\n***   ERROR   ***  in ", out.at.file(), out.at.linenum, ":\n", line, "");
+  callline(*out.console, "\n***   ERROR   ***  in ", out.files->name(at.file), at.linenum, ":\n", line, "");
 }
 
-void verbheader(Report& out, std::string_view ident, bool modified) {
-  say(out.fsum, modified ? kModifyVerb : kDefineVerb, {ident, out.at.file(), out.at.linenum});
+void verbheader(Report& out, const Where& at, std::string_view ident, bool modified) {
+  say(out.fsum, modified ? kModifyVerb : kDefineVerb, {ident, out.files->name(at.file), at.linenum});
 }
 
 void definitionline(Report& out, std::string_view text) { out.fsum.put(text); }
 
-void sharedaction(Report& out, std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
+void sharedaction(Report& out, const Where& at, std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
                   std::string_view bfile) {
   if (out.console != nullptr) say(*out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n", {name, a, b});
   if (out.findings != nullptr) {
@@ -192,7 +321,7 @@ void sharedaction(Report& out, std::string_view name, std::string_view a, std::s
     f.kind = FindingKind::shared_action;
     f.severity = Severity::note;
     f.message.append("Verb Action '").append(name).append("' not unique [ ").append(a).append(" and ").append(b).append(" ]");
-    f.place = hereplace(out);
+    f.place = out.files->place(at);
     f.verb = b;
     f.action = name;
     reportfinding(out, f);

@@ -6,94 +6,6 @@
 
 namespace paldrune {
 
-namespace {
-
-constexpr std::string_view kNone = "(none)";
-
-// The first part of an error record: the texts before and after the verb's
-// name. A kind that names an action begins with `named`, the action's name
-// and then `before`.
-struct FirstPart {
-  std::string_view before;
-  std::string_view after;  // ends with a blank
-  std::string_view named = {};
-};
-
-// The first part of a record of kind `errkind`; nullptr for an unknown kind.
-const FirstPart* first_part(FindingKind errkind) {
-  static constexpr FirstPart k2{"Syntax Error on ", " verb definition "};
-  static constexpr FirstPart k3{"Illegal object name in ", " definition "};
-  static constexpr FirstPart k4{"Syntax Error on ", " verb call "};
-  static constexpr FirstPart k5{"Illegal object name in ", " call "};
-  static constexpr FirstPart k11{"Too many arguments in ", " call "};
-  static constexpr FirstPart k12{"Too few arguments in ", " call "};
-  static constexpr FirstPart k21{"Io form used for ", ".doAction "};
-  static constexpr FirstPart k31{"') in ", " call ", "Action name in wrong case ('"};
-  switch (errkind) {
-    case FindingKind::definition_syntax: return &k2;
-    case FindingKind::definition_name: return &k3;
-    case FindingKind::call_syntax: return &k4;
-    case FindingKind::call_name: return &k5;
-    case FindingKind::too_many_arguments: return &k11;
-    case FindingKind::too_few_arguments: return &k12;
-    case FindingKind::io_form: return &k21;
-    case FindingKind::wrong_case: return &k31;
-    default: return nullptr;  // no record of its own
-  }
-}
-
-constexpr Format kFirstPart = "%s%s%s%s%s";
-constexpr Format kLocation = "[ Line %Fd, in %Fs ]: \n%s\n";
-
-std::string_view withoutlinefeed(std::string_view text) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
-std::string_view verbname(const VerbTable& table, long verb) {
-  if (verb < 0) return kNone;
-  return table.vname[static_cast<std::size_t>(verb)].name;
-}
-
-std::string_view verbfile(const Report& out, const VerbTable& table, long verb) {
-  if (verb < 0) return kNone;
-  return out.at.files[static_cast<std::size_t>(table.vname[static_cast<std::size_t>(verb)].file)];
-}
-
-void errprint(Report& out, const VerbTable& table, FindingKind errkind, long verb, const char* text, Detail detail) {
-  const std::string_view action = detail.action;
-  const FirstPart* part = first_part(errkind);
-  const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
-  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, named, part->before, verbname(table, verb), part->after});
-  say(out.ferr, kLocation, {out.at.linenum, out.at.file(), text});
-  ++out.TOTerr;
-  if (out.findings == nullptr) return;
-  Finding f;
-  f.kind = errkind;
-  f.severity = Severity::error;
-  f.place = hereplace(out);
-  if (part != nullptr) {
-    f.message.append(part->named).append(named).append(part->before).append(verbname(table, verb));
-    f.message.append(part->after.substr(0, part->after.size() - 1));
-    f.text = withoutlinefeed(text);
-  } else {
-    f.message = withoutlinefeed(text);
-  }
-  if (verb >= 0) f.verb = verbname(table, verb);
-  f.action = action;
-  f.expected = detail.expected;
-  f.found = detail.found;
-  f.related = std::move(detail.related);
-  out.findings->finding(f);
-}
-
-SourcePlace placeat(const Report& out, long file, long line) {
-  if (file < 0 || static_cast<std::size_t>(file) >= out.at.paths.size()) return {};
-  return SourcePlace{out.at.paths[static_cast<std::size_t>(file)], line};
-}
-
 void reportfinding(Report& out, const Finding& finding) {
   if (out.findings != nullptr) out.findings->finding(finding);
 }
@@ -118,16 +30,53 @@ void errexit(Report& out, long code, const char* msg) {
   throw FatalExit{1};
 }
 
-void fatalat(Report& out, std::string_view message, long code, const char* msg) {
-  classic::fatalmessage(out, message);
-  reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(withoutlinefeed(message)), hereplace(out));
-  errexit(out, code, msg);
+void ReportEvents::verbheader(const Where& at, std::string_view ident, bool modified) {
+  classic::verbheader(out_, at, ident, modified);
 }
 
-void outofmemory(Report& out, long code) {
-  classic::outofmemory(out);
-  reportfinding(out, FindingKind::fatal, Severity::fatal, "Sorry, not enough memory to complete analysis.", hereplace(out));
-  errexit(out, code, "Insufficient memory\n");
+void ReportEvents::definitionline(std::string_view text) { classic::definitionline(out_, text); }
+
+void ReportEvents::definitionerror(const Where& at, FindingKind kind, long verb, const char* text) {
+  errprint(out_, table_, at, kind, verb, text);
 }
+
+void ReportEvents::badquotes(bool action) { classic::badquotes(out_, action); }
+
+void ReportEvents::sharedaction(const Where& at, std::string_view name, long earlier, long later) {
+  classic::sharedaction(out_, at, name, verbname(table_, earlier), verbfile(out_, table_, earlier), verbname(table_, later),
+                        verbfile(out_, table_, later));
+}
+
+void ReportEvents::verified(const Where& at, std::string_view lead, std::string_view call) {
+  classic::verified(out_, at, lead, call);
+}
+
+void ReportEvents::callerror(const Where& at, const CallError& error) {
+  const ActionEntry& action = table_.vact[static_cast<std::size_t>(error.action)];
+  Detail detail{action.name, error.expected, error.found};
+  // The note is made only for a reporter of findings.
+  if (out_.findings != nullptr) {
+    detail.related.push_back(
+        classic::definednote(out_, table_, action, error.prefix, error.form, error.kind, error.found));
+  }
+  errprint(out_, table_, at, error.kind, action.verb, error.text, std::move(detail));
+  classic::callerror(out_, at, error.line);
+}
+
+void ReportEvents::namesbegin() { classic::namesbegin(out_); }
+
+void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second) {
+  classic::duplicatename(out_, first.word, verbname(table_, first.verb), verbfile(out_, table_, first.verb),
+                         verbname(table_, second.verb), verbfile(out_, table_, second.verb),
+                         out_.files->place(first.file, first.line), out_.files->place(second.file, second.line));
+}
+
+void ReportEvents::quotestop(const Where& at, bool action, long code) {
+  reportfinding(out_, FindingKind::fatal, Severity::fatal, std::string(classic::badquotesfinding(action)),
+                out_.files->place(at));
+  errexit(out_, code, "Fatal error.\n");
+}
+
+void ReportEvents::outofmemory(const Where& at, long code) { paldrune::outofmemory(out_, at, code); }
 
 }  // namespace paldrune

@@ -1,6 +1,5 @@
-// What a run reports and counts: the three output channels, the counters of
-// the statistics and the place being read, with the error records, the fatal
-// exit and the closing of the output files.
+// What a run reports: the three output channels, with the error records, the
+// fatal exit, the closing of the output files and the events of the checks.
 #ifndef PALDRUNE_REPORT_ERRORS_H
 #define PALDRUNE_REPORT_ERRORS_H
 
@@ -9,49 +8,22 @@
 #include <vector>
 
 #include "report/channel.h"
-#include "report/finding.h"
+#include "scan/filetable.h"
+#include "scan/finding.h"
+#include "verbs/events.h"
 #include "verbs/table.h"
 
 namespace paldrune {
-
-// Where the scan stands, as every message names it.
-struct Place {
-  std::vector<std::string> files;  // the file table's names, upper-cased
-  std::vector<std::string> paths;  // each entry's path as it was opened; "" before
-  long curfile = 0;                // entry being read
-  long linenum = 0;                // the line being examined in it, counted in line pieces
-  long line = 0;                   // the same line as an editor counts it
-  const std::string& file() const { return files[static_cast<std::size_t>(curfile)]; }
-};
 
 struct Report {
   Channel* console = nullptr;  // standard output, or a capture
   Channel fsum;                // PALDRUNE.LST
   Channel ferr;                // PALDRUNE.ERR
-  Place at;
+  const FileTable* files = nullptr;  // the run's, which names the places
   // Where findings go as data (the reporter of --format=gcc, json or
   // sarif); nullptr for the classic console alone.
   FindingSink* findings = nullptr;
   bool quiet = false;  // no Verified lines
-
-  long TOTerr = 0;       // errors recorded
-  long TOTcalls = 0;     // verb calls found
-  long actoraction = 0;  // well-formed "action" definitions
-};
-
-struct Rules;  // of the reading: driver/rules.h
-
-// The parts of a run that the definition and call routines work on.
-struct Checking {
-  Report& out;
-  VerbTable& table;
-  const Rules& rules;
-};
-
-// Thrown to end a run early; caught at the entry point, which returns
-// `status` as the exit status.
-struct FatalExit {
-  int status;
 };
 
 // The identifier of verb `verb`, or "(none)" for -1, the owner of definitions
@@ -71,18 +43,13 @@ struct Detail {
 };
 
 // Writes one error record of kind `errkind` naming verb `verb` and showing
-// `text` to the error file, located at the current line of the current file,
-// counts it in TOTerr and hands it on as a finding. An unknown kind gives a
+// `text` to the error file, located at the line `at`, and hands it on as a
+// finding. An unknown kind gives a
 // record without its first part. A kind that names an action as well (31,
 // an action name in the wrong case) shows `action` in its first part; the
 // other kinds only hand it on, with the rest of `detail`.
-void errprint(Report& out, const VerbTable& table, FindingKind errkind, long verb, const char* text, Detail detail = {});
-
-// The place of line `line` of file entry `file`, as findings name it; no
-// place when the entry has not been opened.
-SourcePlace placeat(const Report& out, long file, long line);
-// The place of the line being read.
-inline SourcePlace hereplace(const Report& out) { return placeat(out, out.at.curfile, out.at.line); }
+void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
+              Detail detail = {});
 
 // Hands `finding` to the run's finding sink, when it has one.
 void reportfinding(Report& out, const Finding& finding);
@@ -100,13 +67,36 @@ void closeall(Report& out);
 // closed.
 [[noreturn]] void errexit(Report& out, long code, const char* msg);
 
-// Ends the run at a fatal condition of the line being read: prints `message`
-// on the console on a line of its own after an empty one, hands it on as a
+// Ends the run at a fatal condition of the line `at`: prints `message` on
+// the console on a line of its own after an empty one, hands it on as a
 // fatal finding, then ends as errexit does with `code` and `msg`.
-[[noreturn]] void fatalat(Report& out, std::string_view message, long code, const char* msg);
+[[noreturn]] void fatalat(Report& out, const Where& at, std::string_view message, long code, const char* msg);
 
 // Prints the out-of-memory message and ends the run with `code`.
-[[noreturn]] void outofmemory(Report& out, long code);
+[[noreturn]] void outofmemory(Report& out, const Where& at, long code);
+
+// The events of the definition routines and the checks, written as the
+// classic reporter writes them (the console, the list file and the error
+// file) and handed on to the run's finding sink.
+class ReportEvents final : public CheckEvents {
+ public:
+  ReportEvents(Report& out, const VerbTable& table) : out_(out), table_(table) {}
+  void verbheader(const Where& at, std::string_view ident, bool modified) override;
+  void definitionline(std::string_view text) override;
+  void definitionerror(const Where& at, FindingKind kind, long verb, const char* text) override;
+  void badquotes(bool action) override;
+  void sharedaction(const Where& at, std::string_view name, long earlier, long later) override;
+  void verified(const Where& at, std::string_view lead, std::string_view call) override;
+  void callerror(const Where& at, const CallError& error) override;
+  void namesbegin() override;
+  void duplicatename(const WordEntry& first, const WordEntry& second) override;
+  [[noreturn]] void quotestop(const Where& at, bool action, long code) override;
+  [[noreturn]] void outofmemory(const Where& at, long code) override;
+
+ private:
+  Report& out_;
+  const VerbTable& table_;
+};
 
 }  // namespace paldrune
 

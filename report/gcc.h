@@ -4,7 +4,7 @@
 #define PALDRUNE_REPORT_GCC_H
 
 #include "report/channel.h"
-#include "report/finding.h"
+#include "scan/finding.h"
 
 namespace paldrune {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "report/chars.h"
+#include "scan/chars.h"
 
 namespace paldrune {
 

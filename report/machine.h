@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/finding.h"
+#include "scan/finding.h"
 
 namespace paldrune {
 

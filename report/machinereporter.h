@@ -6,8 +6,8 @@
 #include <string>
 
 #include "report/channel.h"
-#include "report/finding.h"
 #include "report/machine.h"
+#include "scan/finding.h"
 
 namespace paldrune {
 

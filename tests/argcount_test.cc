@@ -1,5 +1,5 @@
-#include "verify/argcount.h"
-#include "driver/scanner.h"
+#include "scan/scanner.h"
+#include "verbs/argcount.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // word the engine reads, for both passes and both readings, over blocks of
 // random text rich in the bytes that matter, of sizes around the words'
 // edges.
-#include "driver/blockmaps.h"
+#include "scan/blockmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "driver/linereader.h"
+#include "scan/linereader.h"
 
 namespace paldrune {
 namespace {

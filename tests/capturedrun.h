@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/rules.h"
 #include "report/channel.h"
 #include "report/errors.h"
+#include "scan/filetable.h"
+#include "scan/rules.h"
+#include "verbs/events.h"
 #include "verbs/table.h"
 
 namespace paldrune {
@@ -19,22 +21,32 @@ struct CapturedRun {
   std::string list;
   std::string errors;
   Channel channel;
+  FileTable files;
   Report out;
   const Rules& rules;  // the reading: of `work`, and of the table's action index
   VerbTable table{rules};
-  Checking work{out, table, rules};
-  long lastverb = -1;
-  long lastword = -1;
-  long lastact = -1;
+  Where at;  // the line being read
+  Counts counts;
+  ReportEvents events{out, table};
+  Checking work{events, counts, table, rules, at};
 
   // A run reading `files` (the file table, upper-cased names), at entry 0,
   // by the rules `reading`.
-  explicit CapturedRun(std::initializer_list<const char*> files, const Rules& reading = kClassic) : rules(reading) {
+  explicit CapturedRun(std::initializer_list<const char*> names, const Rules& reading = kClassic) : rules(reading) {
     channel.capture(&console);
     out.console = &channel;
     out.fsum.capture(&list);
     out.ferr.capture(&errors);
-    for (const char* f : files) out.at.files.push_back(f);
+    out.files = &files;
+    for (const char* f : names) files.add(f, f, files.size() == 0 ? -1 : 0);
+  }
+  CapturedRun(const CapturedRun&) = delete;
+  CapturedRun& operator=(const CapturedRun&) = delete;
+
+  // Gives the entries of the file table the paths they were opened by.
+  void paths(std::initializer_list<const char*> opened) {
+    long entry = 0;
+    for (const char* path : opened) files[entry++].path = path;
   }
 
   // Hands everything written so far to the strings.
@@ -45,26 +57,23 @@ struct CapturedRun {
   }
 
   // Registers a verb object whose header stands in file entry `file`.
-  long verb(const char* name, long file) {
-    table.vname.push_back(VerbEntry{name, file});
-    return lastverb = static_cast<long>(table.vname.size()) - 1;
-  }
+  long verb(const char* name, long file) { return table.addverb(name, file); }
 
   // Registers a verb action, as the definition pass would.
   long act(const char* name, char kind, long owner, bool disambig = false) {
-    const long index = static_cast<long>(table.vact.size());
-    table.actions.add(name, index, kind, disambig);
-    table.vact.push_back(ActionEntry{name, kind, owner, disambig});
-    return lastact = index;
+    table.addaction(name, kind, owner, disambig);
+    return table.lastact();
   }
 
   // Registers a verb name, as the definition pass would.
-  long word(const char* text, long owner) {
-    const long index = static_cast<long>(table.vword.size());
-    table.vword.push_back(WordEntry{text, owner});
-    table.words.add(table.vword.back().word, index);
-    return lastword = index;
-  }
+  long word(const char* text, long owner) { return table.addword(text, owner); }
+
+  // The parts that the routines work on, by the rules `reading`.
+  Checking checking(const Rules& reading) { return Checking{events, counts, table, reading, at}; }
+
+  long lastverb() const { return table.lastverb(); }
+  long lastword() const { return table.lastword(); }
+  long lastact() const { return table.lastact(); }
 };
 
 }  // namespace paldrune

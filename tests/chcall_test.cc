@@ -1,6 +1,6 @@
 // The call check: each call's outcome, its console text, its error record and
 // the look-ahead result, and the recognition of "pass" before a call.
-#include "verify/chcall.h"
+#include "check/chcall.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "scan/scanner.h"
 #include "tests/capturedrun.h"
-#include "driver/scanner.h"
 
 namespace paldrune {
 namespace {
@@ -42,10 +42,10 @@ void check(CapturedRun& r, const CallCase& c) {
   ASSERT_NE(start, std::string::npos) << c.line;
   const int form = formof(c.at);
   const long pos = static_cast<long>(start) + (form <= 2 ? 5 : 2);
-  const long calls = r.out.TOTcalls;
-  const long errors = r.out.TOTerr;
+  const long calls = r.counts.calls;
+  const long errors = r.counts.errors;
 
-  const bool result = chcall(r.work, line.c_str(), pos, form, r.lastact, lastprefix(r.rules, line.c_str()));
+  const bool result = chcall(r.work, line.c_str(), pos, form, r.lastact(), lastprefix(r.rules, line.c_str()));
   r.flush();
 
   std::string console;
@@ -68,15 +68,15 @@ void check(CapturedRun& r, const CallCase& c) {
   EXPECT_EQ(r.errors, record) << c.line;
   EXPECT_EQ(r.list, "") << c.line;
   EXPECT_EQ(result, c.lookahead) << c.line;
-  EXPECT_EQ(r.out.TOTcalls - calls, c.outcome == kNoMatch ? 0 : 1) << c.line;
-  EXPECT_EQ(r.out.TOTerr - errors, c.outcome == kError ? 1 : 0) << c.line;
+  EXPECT_EQ(r.counts.calls - calls, c.outcome == kNoMatch ? 0 : 1) << c.line;
+  EXPECT_EQ(r.counts.errors - errors, c.outcome == kError ? 1 : 0) << c.line;
 }
 
 // Line 57 of ROOMS.T, with the actions Take and Drop of kind 'd', PutIn of
 // kind 'i', and a later ioAction Take of another verb, read by `rules`.
 struct Game : CapturedRun {
   explicit Game(const Rules& rules = kClassic) : CapturedRun({"ROOMS.T"}, rules) {
-    out.at.linenum = 57;
+    at.linenum = 57;
     const long take = verb("takeVerb", 0);
     const long drop = verb("dropVerb", 0);
     const long put = verb("putVerb", 0);
@@ -263,26 +263,25 @@ TEST(Chcall, WrongCase) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ROOMS.T"}, kCompiler);
-    r.out.at.linenum = 12;
+    r.at.linenum = 12;
     r.act("Lookin", 'd', r.verb("lookinVerb", 0));
     r.act("Look", 'd', r.verb("lookVerb", 0));
     r.act("LOOKIN", 'd', r.verb("shoutVerb", 0));
     if (c.discard_first) {
-      r.table.vact[0].live = false;
-      r.table.actions.discard("Lookin", 0);
+      r.table.discardaction(0);
     }
     EXPECT_FALSE(chcall(r.work, kLine, 5, 1, c.lastact, lastprefix(kCompiler, kLine)));
     r.flush();
     if (c.first == nullptr) {
       EXPECT_EQ(r.console, "");
       EXPECT_EQ(r.errors, "");
-      EXPECT_EQ(r.out.TOTcalls, 0);
+      EXPECT_EQ(r.counts.calls, 0);
       continue;
     }
     EXPECT_EQ(r.console, std::string("\n***   ERROR   ***  in      ROOMS.T, Line    12:\n") + kLine + "\n");
     EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kLine + "\n");
-    EXPECT_EQ(r.out.TOTcalls, 1);
-    EXPECT_EQ(r.out.TOTerr, 1);
+    EXPECT_EQ(r.counts.calls, 1);
+    EXPECT_EQ(r.counts.errors, 1);
   }
 }
 
@@ -297,12 +296,12 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
   GccReporter gcc(lines);
   r.out.findings = &gcc;
   r.out.quiet = true;
-  r.out.at.paths = {"src/rooms.t"};
-  r.out.at.linenum = 12;
-  r.out.at.line = 12;
+  r.paths({"src/rooms.t"});
+  r.at.linenum = 12;
+  r.at.line = 12;
   r.act("Lookin", 'd', r.verb("lookinVerb", 0));
   r.table.vact.back().line = 3;  // where the doAction line stands
-  chcall(r.work, kLine, 7, 1, r.lastact, lastprefix(kCompiler, kLine));
+  chcall(r.work, kLine, 7, 1, r.lastact(), lastprefix(kCompiler, kLine));
   r.flush();
   lines.flush();
   EXPECT_EQ(findings,
@@ -312,8 +311,8 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
   EXPECT_EQ(r.errors,
             "Action name in wrong case ('Lookin') in lookinVerb call [ Line 12, in ROOMS.T ]: \n"
             "verDoLookIn(actor) = { \"You see a pulley. \"; }\n\n");
-  EXPECT_EQ(r.out.TOTcalls, 1);
-  EXPECT_EQ(r.out.TOTerr, 1);
+  EXPECT_EQ(r.counts.calls, 1);
+  EXPECT_EQ(r.counts.errors, 1);
 }
 
 // An ioAction flagged disambigDobjFirst: verDo takes the actor alone, verIo
@@ -329,7 +328,7 @@ TEST(Chcall, DisambigDobjFirst) {
   };
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"}, kCompiler);
-    r.out.at.linenum = 57;
+    r.at.linenum = 57;
     r.act("AskAbout", 'i', r.verb("askVerb", 0), true);
     check(r, c);
   }
@@ -344,7 +343,7 @@ TEST(Chcall, EmptyActionName) {
   };
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"});
-    r.out.at.linenum = 57;
+    r.at.linenum = 57;
     r.act("Take", 'd', r.verb("takeVerb", 0));
     r.act("", 'd', r.verb("dropVerb", 0));
     check(r, c);
@@ -360,7 +359,7 @@ TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
   } cases[] = {{"Drop", 1}, {"PutIntoThing", 0}};
   for (const auto& c : cases) {
     CapturedRun r({"ROOMS.T"});
-    r.out.at.linenum = 57;
+    r.at.linenum = 57;
     const long take = r.verb("takeVerb", 0);
     r.act("Take", 'd', take);
     r.act(c.last, 'd', take);
@@ -376,7 +375,7 @@ TEST(Chcall, EmptyActionTableMatchesNothing) {
   r.flush();
   EXPECT_EQ(r.console, "");
   EXPECT_EQ(r.errors, "");
-  EXPECT_EQ(r.out.TOTcalls, 0);
+  EXPECT_EQ(r.counts.calls, 0);
 }
 
 // The file name fills a field of 12 and is never cut; the line number a field
@@ -398,16 +397,16 @@ TEST(Chcall, FieldWidths) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", c.file});
-    r.out.at.curfile = 1;
-    r.out.at.linenum = c.linenum;
+    r.at.file = 1;
+    r.at.linenum = c.linenum;
     r.act("Take", 'd', r.verb("takeVerb", 0));
     EXPECT_FALSE(chcall(r.work, "doTake(a)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a)\n")));
     r.flush();
     EXPECT_EQ(r.console, c.verified);
 
     CapturedRun e({"ADV.T", c.file});
-    e.out.at.curfile = 1;
-    e.out.at.linenum = c.linenum;
+    e.at.file = 1;
+    e.at.linenum = c.linenum;
     e.act("Take", 'd', e.verb("takeVerb", 0));
     chcall(e.work, "doTake(a, b)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a, b)\n"));
     e.flush();
@@ -482,13 +481,13 @@ TEST(Chcall, NoteWhereTheActionIsDefined) {
     GccReporter gcc(lines);
     r.out.findings = &gcc;
     r.out.quiet = true;
-    r.out.at.paths = {"rooms.t", "lib/verbs.t"};
-    r.out.at.line = 9;
+    r.paths({"rooms.t", "lib/verbs.t"});
+    r.at.line = 9;
     r.act("Take", c.kind, r.verb("takeVerb", 1), c.disambig);
     r.table.vact.back().file = 1;
     r.table.vact.back().line = 4;
     const long prefix = c.form == 1 || c.form == 2 ? 5 : 2;
-    chcall(r.work, c.line, prefix, c.form, r.lastact, lastprefix(kCompiler, c.line));
+    chcall(r.work, c.line, prefix, c.form, r.lastact(), lastprefix(kCompiler, c.line));
     lines.flush();
     const std::size_t note = findings.find('\n') + 1;
     EXPECT_EQ(findings.substr(note), std::string("lib/verbs.t:4: note: takeVerb defines 'Take' here as ") + c.note + "\n")

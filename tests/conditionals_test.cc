@@ -1,6 +1,6 @@
 // The compiler reading's conditionals: which lines of a run of directives
 // are read, and which names are defined after them.
-#include "driver/conditionals.h"
+#include "run/conditionals.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scan/scanner.h"
 #include "tests/capturedrun.h"
-#include "driver/scanner.h"
 
 namespace paldrune {
 namespace {
@@ -17,9 +17,9 @@ namespace {
 // Line 12 of ADV.T, inside takeVerb; `tads` reads it by the compiler's rules.
 struct Definitions : CapturedRun {
   long take;
-  Checking tads{out, table, kCompiler};
+  Checking tads{events, counts, table, kCompiler, at};
   Definitions() : CapturedRun({"ADV.T"}) {
-    out.at.linenum = 12;
+    at.linenum = 12;
     take = verb("takeVerb", 0);
   }
 };
@@ -108,7 +108,7 @@ void expectverbsyn(bool compiler, const char* text, const std::vector<std::strin
   if (fatal) console += "ERROR-EXIT, code = " + std::to_string(fault) + ", Fatal error.\n\n";
   EXPECT_EQ(d.console, console) << reading << text;
   EXPECT_EQ(d.errors, fault == kClean ? "" : record(kDefinition, text)) << reading << text;
-  EXPECT_EQ(d.out.TOTerr, fault == kClean ? 0 : 1) << reading << text;
+  EXPECT_EQ(d.counts.errors, fault == kClean ? 0 : 1) << reading << text;
   EXPECT_EQ(d.list, fatal ? "" : text) << reading << text;
 }
 
@@ -185,7 +185,7 @@ void expectoaction(bool compiler, const char* text, const char* name, long fault
   if (fatal) console += "ERROR-EXIT, code = " + std::to_string(fault) + ", Fatal error.\n\n";
   EXPECT_EQ(d.console, console) << reading << text;
   EXPECT_EQ(d.errors, fault == kClean ? "" : record(kDefinition, text)) << reading << text;
-  EXPECT_EQ(d.out.TOTerr, fault == kClean ? 0 : 1) << reading << text;
+  EXPECT_EQ(d.counts.errors, fault == kClean ? 0 : 1) << reading << text;
   // Only a line whose action was registered is listed.
   EXPECT_EQ(d.list, name != nullptr ? text : "") << reading << text;
 }
@@ -256,7 +256,7 @@ TEST(OAction, SharedNames) {
   }
   EXPECT_EQ(last, 4);
   EXPECT_EQ(r.table.vact.size(), 5u);
-  EXPECT_EQ(r.out.TOTerr, 0);
+  EXPECT_EQ(r.counts.errors, 0);
 }
 
 // An action defined before the first verb header belongs to no verb.
@@ -289,7 +289,7 @@ TEST(Action, Table) {
     Definitions d;
     EXPECT_EQ(action(d.work, d.take, c.text), d.take) << c.text;
     d.flush();
-    EXPECT_EQ(d.out.actoraction, c.first == nullptr ? 1 : 0) << c.text;
+    EXPECT_EQ(d.counts.actoraction, c.first == nullptr ? 1 : 0) << c.text;
     EXPECT_EQ(d.errors, c.first == nullptr ? "" : record(c.first, c.text)) << c.text;
     EXPECT_EQ(d.list, c.text) << c.text;
     EXPECT_EQ(d.console, "") << c.text;
@@ -325,7 +325,7 @@ TEST(Action, CompilerReading) {
       Definitions d;
       EXPECT_EQ(action(compiler ? d.tads : d.work, d.take, c.text), d.take) << c.text;
       d.flush();
-      EXPECT_EQ(d.out.actoraction, first == nullptr ? 1 : 0) << c.text << compiler;
+      EXPECT_EQ(d.counts.actoraction, first == nullptr ? 1 : 0) << c.text << compiler;
       EXPECT_EQ(d.errors, first == nullptr ? "" : record(first, c.text)) << c.text << compiler;
       EXPECT_EQ(d.list, c.text) << c.text;
     }
@@ -348,8 +348,8 @@ TEST(Newverb, DefineVerbLine) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", "STD.T"});
-    r.out.at.curfile = 1;
-    r.out.at.linenum = 12;
+    r.at.file = 1;
+    r.at.linenum = 12;
     r.verb("firstVerb", 0);
     EXPECT_EQ(newverb(r.work, 0, c.ident), 1) << c.ident;
     r.flush();
@@ -537,7 +537,7 @@ TEST(Headertest, ReplaceDiscardsEarlierVerbsOfItsName) {
     d.act("Grab", 'i', again);
     std::string line = "replace takeVerb: deepverb\n";
     Checking& with = compiler ? d.tads : d.work;
-    EXPECT_EQ(headertest(with, d.lastverb, line.data(), static_cast<long>(line.find(':'))), 3);
+    EXPECT_EQ(headertest(with, d.lastverb(), line.data(), static_cast<long>(line.find(':'))), 3);
     ASSERT_EQ(d.table.vname.size(), 4u);
     const bool kept = !compiler;
     EXPECT_EQ(d.table.vname[0].live, kept);
@@ -586,7 +586,7 @@ TEST(Modifyverb, Table) {
     d.verb("takeVerb", 0);
     d.verb("oldVerb", 0);
     d.table.vname[3].live = false;
-    long lastverb = d.lastverb;
+    long lastverb = d.lastverb();
     long verb = lastverb;
     // What the keyword event hands on: the text after "modify".
     EXPECT_EQ(modifyverb(d.tads, lastverb, verb, c.text + 6), c.modifies) << c.text;
@@ -634,9 +634,9 @@ TEST(OAction, RedefinedInTheSameVerb) {
 TEST(OAction, NoNoteWithADiscardedAction) {
   Definitions d;
   d.act("Take", 'd', d.take);
-  discardverbs(d.table, "takeVerb");
+  d.table.discardverbs("takeVerb");
   const long get = d.verb("getVerb", 0);
-  oAction(d.tads, d.lastact, get, "doAction = 'Take'\n");
+  oAction(d.tads, d.lastact(), get, "doAction = 'Take'\n");
   d.flush();
   EXPECT_EQ(d.console, "");
   EXPECT_EQ(d.table.actions.lookup("Take(actor)").index, 1);

@@ -16,10 +16,10 @@
 #include <system_error>
 #include <vector>
 
-#include "driver/driver.h"
-#include "driver/options.h"
-#include "driver/scanner.h"
+#include "cli/options.h"
 #include "report/channel.h"
+#include "run/driver.h"
+#include "scan/scanner.h"
 #include "tests/golden_inputs.h"
 #include "tests/recorder.h"
 #include "tests/scratch.h"

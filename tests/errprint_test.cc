@@ -39,13 +39,11 @@ TEST(Errprint, RecordLayout) {
     // The verb's header is in ADV.T; the record names the file being read.
     CapturedRun r({"ADV.T", "ROOMS.T"});
     r.verb("takeVerb", 0);
-    r.out.at.curfile = 1;
-    r.out.at.linenum = 57;
-    r.out.TOTerr = 3;
-    errprint(r.out, r.table, static_cast<FindingKind>(c.kind), c.verb, c.text);
+    r.at.file = 1;
+    r.at.linenum = 57;
+    errprint(r.out, r.table, r.at, static_cast<FindingKind>(c.kind), c.verb, c.text);
     r.flush();
     EXPECT_EQ(r.errors, c.record) << c.kind << " " << c.text;
-    EXPECT_EQ(r.out.TOTerr, 4) << c.kind;
     EXPECT_EQ(r.console, "") << c.kind;
     EXPECT_EQ(r.list, "") << c.kind;
   }
@@ -77,35 +75,33 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     CapturedRun r({"ROOMS.T"});
     GccReporter gcc(lines);
     r.out.findings = &gcc;
-    r.out.at.paths = {"games/rooms.t"};
+    r.paths({"games/rooms.t"});
     r.verb("lookinVerb", 0);
-    r.out.at.linenum = 12;
-    r.out.at.line = 12;
-    errprint(r.out, r.table, static_cast<FindingKind>(c.kind), 0, kText, Detail{c.action});
+    r.at.linenum = 12;
+    r.at.line = 12;
+    errprint(r.out, r.table, r.at, static_cast<FindingKind>(c.kind), 0, kText, Detail{c.action});
     r.flush();
     lines.flush();
     EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n") << c.kind << c.action;
     EXPECT_EQ(findings, std::string("games/rooms.t:12: error: ") + c.finding +
                             "verDoLookIn(actor) = { \"You see a pulley. \"; }\n")
         << c.kind << c.action;
-    EXPECT_EQ(r.out.TOTerr, 1);
   }
 }
 
 TEST(Errprint, RecordsFollowEachOther) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
-  r.out.at.linenum = 3;
-  errprint(r.out, r.table, FindingKind::call_syntax, 0, "doTake;\n");
-  r.out.at.linenum = 4;
-  errprint(r.out, r.table, FindingKind::too_few_arguments, 0, "doTake()");
-  errprint(r.out, r.table, FindingKind::too_many_arguments, 0, "doTake(a, b)\n");
+  r.at.linenum = 3;
+  errprint(r.out, r.table, r.at, FindingKind::call_syntax, 0, "doTake;\n");
+  r.at.linenum = 4;
+  errprint(r.out, r.table, r.at, FindingKind::too_few_arguments, 0, "doTake()");
+  errprint(r.out, r.table, r.at, FindingKind::too_many_arguments, 0, "doTake(a, b)\n");
   r.flush();
   EXPECT_EQ(r.errors,
             "Syntax Error on takeVerb verb call [ Line 3, in ROOMS.T ]: \ndoTake;\n\n"
             "Too few arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake()\n"
             "Too many arguments in takeVerb call [ Line 4, in ROOMS.T ]: \ndoTake(a, b)\n\n");
-  EXPECT_EQ(r.out.TOTerr, 3);
 }
 
 // A fatal exit prints its line on the console and unwinds with status 1. The

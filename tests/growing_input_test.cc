@@ -14,9 +14,9 @@
 #include <string>
 #include <system_error>
 
-#include "driver/driver.h"
-#include "driver/linereader.h"
 #include "report/channel.h"
+#include "run/driver.h"
+#include "scan/linereader.h"
 
 namespace paldrune {
 namespace {

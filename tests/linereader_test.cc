@@ -1,5 +1,5 @@
 // Reading DOS text a line piece at a time.
-#include "driver/linereader.h"
+#include "scan/linereader.h"
 
 #include <gtest/gtest.h>
 

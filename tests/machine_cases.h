@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "report/finding.h"
 #include "report/machine.h"
+#include "scan/finding.h"
 
 namespace paldrune {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "report/chars.h"
+#include "scan/chars.h"
 #include "tests/machine_cases.h"
 
 namespace paldrune {

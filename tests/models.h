@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/linereader.h"
-#include "driver/rules.h"
-#include "report/chars.h"
+#include "scan/chars.h"
+#include "scan/linereader.h"
+#include "scan/rules.h"
 
 namespace paldrune {
 

@@ -1,6 +1,6 @@
 // Finding a source file by a DOS name on a case-sensitive disk: the tries in
 // their order, the look-up that opens nothing, and the folders read once.
-#include "driver/openfile.h"
+#include "run/openfile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "report/chars.h"
+#include "scan/chars.h"
 #include "tests/scratch.h"
 
 namespace paldrune {

@@ -1,6 +1,6 @@
 // Reading the command line: which words are options and files, what the
 // options set, and which problem or request decides when there are several.
-#include "driver/options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 

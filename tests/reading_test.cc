@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
 #include "report/channel.h"
+#include "run/driver.h"
 #include "tests/scratch.h"
 #include "tests/slurp.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/linereader.h"
-#include "driver/rules.h"
-#include "driver/blockscan.h"
-#include "driver/scanner.h"
+#include "scan/blockscan.h"
+#include "scan/linereader.h"
+#include "scan/rules.h"
+#include "scan/scanner.h"
 
 namespace paldrune {
 

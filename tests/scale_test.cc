@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/linereader.h"
+#include "scan/linereader.h"
 #include "tests/models.h"
 #include "verbs/table.h"
 

@@ -1,8 +1,8 @@
 // The scanner: the events it hands on for a text, by both engines; its state
 // across lines, pieces and read blocks; and a scan suspended or passing over
 // lines at a consumer's request.
-#include "driver/blockscan.h"
-#include "driver/scanner.h"
+#include "scan/blockscan.h"
+#include "scan/scanner.h"
 
 #include <gtest/gtest.h>
 

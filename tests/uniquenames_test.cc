@@ -1,13 +1,13 @@
 // The uniqueness check of verb names: which pairs are reported, in what order,
 // with what text, and how they are counted.
-#include "verify/uniquenames.h"
+#include "check/uniquenames.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "driver/rules.h"
+#include "scan/rules.h"
 #include "tests/capturedrun.h"
 
 namespace paldrune {
@@ -81,17 +81,17 @@ TEST(Uniquenames, Table) {
   };
   for (const auto& c : cases) {
     CapturedRun r({"ADV.T", "STD.T", "ROOMS.T"});
-    r.out.at.curfile = 2;
+    r.at.file = 2;
     r.verb("takeVerb", 0);
     r.verb("getVerb", 1);
     r.verb("grabVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
-    r.out.TOTerr = 5;
-    uniquenames(r.out, r.table, kClassic, r.lastword);
+    r.counts.errors = 5;
+    uniquenames(r.checking(kClassic), r.lastword());
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
-    EXPECT_EQ(r.out.TOTerr, 5 + static_cast<long>(c.pairs.size())) << c.title;
+    EXPECT_EQ(r.counts.errors, 5 + static_cast<long>(c.pairs.size())) << c.title;
     EXPECT_EQ(r.list, "") << c.title;
   }
 }
@@ -115,11 +115,11 @@ TEST(Uniquenames, CompilerReadingPairsTwoVerbsOnly) {
     r.verb("takeVerb", 0);
     r.verb("getVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
-    uniquenames(r.out, r.table, kCompiler, r.lastword);
+    uniquenames(r.checking(kCompiler), r.lastword());
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
-    EXPECT_EQ(r.out.TOTerr, static_cast<long>(c.pairs.size())) << c.title;
+    EXPECT_EQ(r.counts.errors, static_cast<long>(c.pairs.size())) << c.title;
   }
 }
 
@@ -144,9 +144,9 @@ TEST(Uniquenames, PassesOverDiscardedNames) {
     r.word("get", 1);
     r.word("get", 1);
     for (std::size_t k = 0; k < c.live.size(); ++k) r.table.vword[k].live = c.live[k];
-    uniquenames(r.out, r.table, kCompiler, r.lastword);
+    uniquenames(r.checking(kCompiler), r.lastword());
     r.flush();
-    EXPECT_EQ(r.out.TOTerr, static_cast<long>(c.pairs)) << c.title;
+    EXPECT_EQ(r.counts.errors, static_cast<long>(c.pairs)) << c.title;
     if (c.pairs == 0) {
       EXPECT_EQ(r.errors, "") << c.title;
     }
@@ -158,8 +158,8 @@ TEST(Uniquenames, CountsEveryPair) {
   CapturedRun r({"ADV.T"});
   r.verb("takeVerb", 0);
   for (int k = 0; k < 6; ++k) r.word("take", 0);
-  uniquenames(r.out, r.table, kClassic, r.lastword);
-  EXPECT_EQ(r.out.TOTerr, 15);
+  uniquenames(r.checking(kClassic), r.lastword());
+  EXPECT_EQ(r.counts.errors, 15);
 }
 
 }  // namespace

@@ -4,30 +4,30 @@
 #include <new>
 #include <string_view>
 
-#include "driver/rules.h"
-#include "report/classic.h"
-#include "verify/argcount.h"
+#include "scan/rules.h"
+#include "verbs/argcount.h"
 
 namespace paldrune {
 
 namespace {
 
-constexpr std::string_view kNameFinding = "Empty or unmatched quotes in verb name definition";
-constexpr std::string_view kActionFinding = "Unmatched quotes in verb action definition";
 // The words that may stand before an object's identifier in its header.
 constexpr std::string_view kClassWord = "class";
 constexpr std::string_view kReplaceWord = "replace";
 
+// Records an error of kind `kind` in the definition `text` of verb `verb`.
+void definitionerror(Checking& c, FindingKind kind, long verb, const char* text) {
+  ++c.counts.errors;
+  c.events.definitionerror(c.at, kind, verb, text);
+}
+
 // Tells of quotes that are wrong (of an action when `action` is set, else of
 // verb names), records the faulty definition (kind 2) and, for a fatal
 // fault, ends the run with `code`.
-void quotefault(Checking& c, bool action, std::string_view finding, long verb, const char* text, long code) {
-  classic::badquotes(c.out, action);
-  errprint(c.out, c.table, FindingKind::definition_syntax, verb, text);
-  if (code != 0) {
-    reportfinding(c.out, FindingKind::fatal, Severity::fatal, std::string(finding), hereplace(c.out));
-    errexit(c.out, code, "Fatal error.\n");
-  }
+void quotefault(Checking& c, bool action, long verb, const char* text, long code) {
+  c.events.badquotes(action);
+  definitionerror(c, FindingKind::definition_syntax, verb, text);
+  if (code != 0) c.events.quotestop(c.at, action, code);
 }
 
 // True when `word` is nonempty and `text` begins with it.
@@ -97,31 +97,8 @@ long headertest(Checking& c, long lastverb, char* line, long j) {
   if (before == Before::other) return lastverb;
   // The identifier ends the line's text from here on, up to the colon.
   std::memset(line + end + 1, '\0', static_cast<std::size_t>(j - end));
-  if (before == Before::replaceword && rules.replaces) discardverbs(c.table, ident);
+  if (before == Before::replaceword && rules.replaces) c.table.discardverbs(ident);
   return newverb(c, lastverb, ident);
-}
-
-void discardverbs(VerbTable& table, std::string_view name) {
-  for (std::size_t v = 0; v < table.vname.size(); ++v) {
-    VerbEntry& entry = table.vname[v];
-    if (!entry.live || entry.name != name) continue;
-    entry.live = false;
-    const long verb = static_cast<long>(v);
-    discardnames(table, verb);
-    for (std::size_t a = 0; a < table.vact.size(); ++a) {
-      ActionEntry& act = table.vact[a];
-      if (act.live && act.verb == verb) {
-        act.live = false;
-        table.actions.discard(act.name, static_cast<long>(a));
-      }
-    }
-  }
-}
-
-void discardnames(VerbTable& table, long verb) {
-  for (WordEntry& w : table.vword) {
-    if (w.verb == verb) w.live = false;
-  }
 }
 
 bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
@@ -136,7 +113,7 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
   for (long v = lastverb; v >= 0; --v) {
     const VerbEntry& entry = c.table.vname[static_cast<std::size_t>(v)];
     if (entry.live && entry.name == ident) {
-      classic::verbheader(c.out, ident, true);
+      c.events.verbheader(c.at, ident, true);
       verb = v;
       return true;
     }
@@ -148,11 +125,11 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
 long newverb(Checking& c, long last, const char* ident) {
   const long n = last + 1;
   try {
-    c.table.vname.push_back(VerbEntry{ident, c.out.at.curfile});
+    c.table.addverb(ident, c.at.file);
   } catch (const std::bad_alloc&) {
-    outofmemory(c.out, 11);
+    c.events.outofmemory(c.at, 11);
   }
-  classic::verbheader(c.out, ident, false);
+  c.events.verbheader(c.at, ident, false);
   return n;
 }
 
@@ -172,23 +149,22 @@ QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
 long verbsyn(Checking& c, long lastword, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(text, limit);
-  if (quote == nullptr) quotefault(c, false, kNameFinding, verb, text, 0);
+  if (quote == nullptr) quotefault(c, false, verb, text, 0);
   while (quote != nullptr) {
     const QuotedWord w = readword(c.rules, quote, limit);
-    if (w.status == QuotedWord::unclosed) quotefault(c, false, kNameFinding, verb, text, 20);
-    if (w.status == QuotedWord::blank) quotefault(c, false, kNameFinding, verb, text, 21);
+    if (w.status == QuotedWord::unclosed) quotefault(c, false, verb, text, 20);
+    if (w.status == QuotedWord::blank) quotefault(c, false, verb, text, 21);
     ++lastword;
     try {
-      c.table.vword.push_back(WordEntry{std::string(w.start, w.length), verb, c.out.at.curfile, c.out.at.line});
-      c.table.words.add(c.table.vword.back().word, lastword);
+      c.table.addword(std::string(w.start, w.length), verb, c.at.file, c.at.line);
     } catch (const std::bad_alloc&) {
-      outofmemory(c.out, 12);
+      c.events.outofmemory(c.at, 12);
     }
     // The next word opens at the quote after the first quote at or after the
     // word's end: after an empty pair, at that pair's closing quote.
     quote = quotebefore(quotebefore(w.last, limit) + 1, limit);
   }
-  classic::definitionline(c.out, text);
+  c.events.definitionline(text);
   return lastword;
 }
 
@@ -196,12 +172,12 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(text, limit);
   if (quote == nullptr) {
-    quotefault(c, true, kActionFinding, verb, text, 0);
+    quotefault(c, true, verb, text, 0);
     return lastact;
   }
   const QuotedWord w = readword(c.rules, quote, limit);
-  if (w.status == QuotedWord::unclosed) quotefault(c, true, kActionFinding, verb, text, 22);
-  if (w.status == QuotedWord::blank) quotefault(c, false, kNameFinding, verb, text, 23);
+  if (w.status == QuotedWord::unclosed) quotefault(c, true, verb, text, 22);
+  if (w.status == QuotedWord::blank) quotefault(c, false, verb, text, 23);
   const std::string_view name(w.start, w.length);
   const std::string_view flag = c.rules.disambig;
   const bool disambig = text[0] == 'i' && !flag.empty() &&
@@ -209,11 +185,9 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
   const long n = lastact + 1;
   const std::vector<long>* same = nullptr;
   try {
-    same = &c.table.actions.add(name, n, text[0], disambig);
-    c.table.vact.push_back(
-        ActionEntry{std::string(name), text[0], verb, disambig, true, c.out.at.curfile, c.out.at.line});
+    same = &c.table.addaction(name, text[0], verb, disambig, c.at.file, c.at.line);
   } catch (const std::bad_alloc&) {
-    outofmemory(c.out, 13);
+    c.events.outofmemory(c.at, 13);
   }
   if (c.rules.redefines) {
     // The verb's earlier action of this name is redefined: the new one takes
@@ -221,11 +195,7 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     // too.
     for (std::size_t k = 0; k + 1 < same->size(); ++k) {
       const long e = (*same)[k];
-      ActionEntry& earlier = c.table.vact[static_cast<std::size_t>(e)];
-      if (earlier.live && earlier.verb == verb) {
-        earlier.live = false;
-        c.table.actions.discard(name, e);
-      }
+      if (c.table.vact[static_cast<std::size_t>(e)].verb == verb) c.table.discardaction(e);
     }
   }
   for (std::size_t k = 0; k + 1 < same->size(); ++k) {
@@ -233,10 +203,9 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     if (!entry.live) continue;
     const long other = entry.verb;
     if (other == verb) continue;
-    classic::sharedaction(c.out, name, verbname(c.table, other), verbfile(c.out, c.table, other), verbname(c.table, verb),
-                          verbfile(c.out, c.table, verb));
+    c.events.sharedaction(c.at, name, other, verb);
   }
-  classic::definitionline(c.out, text);
+  c.events.definitionline(text);
   return n;
 }
 
@@ -245,17 +214,17 @@ long action(Checking& c, long verb, const char* text) {
   const KeywordRule* keyword = keywordat(c.rules, text);
   const long n = countargs(c.rules, text, keyword == nullptr ? 0 : keyword->text.size());
   if (n == 1) {
-    ++c.out.actoraction;
+    ++c.counts.actoraction;
   } else if (n >= 2) {
-    errprint(c.out, c.table, FindingKind::too_many_arguments, verb, text);
+    definitionerror(c, FindingKind::too_many_arguments, verb, text);
   } else if (n == 0) {
-    errprint(c.out, c.table, FindingKind::too_few_arguments, verb, text);
+    definitionerror(c, FindingKind::too_few_arguments, verb, text);
   } else if (n == -3) {
-    errprint(c.out, c.table, FindingKind::definition_name, verb, text);
+    definitionerror(c, FindingKind::definition_name, verb, text);
   } else {
-    errprint(c.out, c.table, FindingKind::definition_syntax, verb, text);
+    definitionerror(c, FindingKind::definition_syntax, verb, text);
   }
-  classic::definitionline(c.out, text);
+  c.events.definitionline(text);
   return verb;
 }
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "report/errors.h"
+#include "verbs/events.h"
 
 namespace paldrune {
 
@@ -20,15 +20,8 @@ namespace paldrune {
 // the rules read object headers, only an identifier with nothing before it
 // on the line but blanks and at most "class" or "replace" is one; where they
 // read replacements, "replace" first discards the earlier verbs of its name
-// (discardverbs). Returns the new last index of vname.
+// (VerbTable::discardverbs). Returns the new last index of vname.
 long headertest(Checking& c, long lastverb, char* line, long j);
-
-// Marks every live verb named `name` dead, with its verb names and its verb
-// actions.
-void discardverbs(VerbTable& table, std::string_view name);
-
-// Marks the verb names of verb `verb` dead.
-void discardnames(VerbTable& table, long verb);
 
 // The text `after` the "modify" keyword of a line: blanks and a verb's
 // identifier (the rest is not read) make the latest live verb of that name

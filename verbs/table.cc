@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-#include "report/chars.h"
+#include "scan/chars.h"
 
 namespace paldrune {
 
@@ -301,6 +302,58 @@ std::vector<long>::const_iterator WordGroups::later_begin(long index) const {
 
 std::vector<long>::const_iterator WordGroups::later_end(long index) const {
   return groups_[static_cast<std::size_t>(group_[static_cast<std::size_t>(index)])].end();
+}
+
+VerbTable::Owned& VerbTable::owned(long verb) {
+  const std::size_t slot = static_cast<std::size_t>(verb + 1);
+  if (owned_.size() <= slot) owned_.resize(slot + 1);
+  return owned_[slot];
+}
+
+long VerbTable::addverb(std::string name, long file) {
+  vname.push_back(VerbEntry{std::move(name), file});
+  owned(lastverb());
+  return lastverb();
+}
+
+long VerbTable::addword(std::string word, long verb, long file, long line) {
+  const long index = lastword() + 1;
+  Owned& own = owned(verb);
+  words.add(word, index);
+  vword.push_back(WordEntry{std::move(word), verb, file, line});
+  own.words.push_back(index);
+  return index;
+}
+
+const std::vector<long>& VerbTable::addaction(std::string_view name, char kind, long verb, bool disambig, long file,
+                                              long line) {
+  const long index = lastact() + 1;
+  Owned& own = owned(verb);
+  const std::vector<long>& same = actions.add(name, index, kind, disambig);
+  vact.push_back(ActionEntry{std::string(name), kind, verb, disambig, true, file, line});
+  own.actions.push_back(index);
+  return same;
+}
+
+void VerbTable::discardverbs(std::string_view name) {
+  for (long v = 0; v <= lastverb(); ++v) {
+    VerbEntry& entry = vname[static_cast<std::size_t>(v)];
+    if (!entry.live || entry.name != name) continue;
+    entry.live = false;
+    discardnames(v);
+    for (const long a : owned(v).actions) discardaction(a);
+  }
+}
+
+void VerbTable::discardnames(long verb) {
+  for (const long w : owned(verb).words) vword[static_cast<std::size_t>(w)].live = false;
+}
+
+void VerbTable::discardaction(long index) {
+  ActionEntry& act = vact[static_cast<std::size_t>(index)];
+  if (!act.live) return;
+  act.live = false;
+  actions.discard(act.name, index);
 }
 
 }  // namespace paldrune

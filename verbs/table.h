@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/rules.h"
+#include "scan/rules.h"
 
 namespace paldrune {
 
@@ -222,16 +222,55 @@ class WordGroups {
   std::vector<long> position_;  // entry -> its place in the group
 };
 
-struct VerbTable {
+// The three tables and their look-up structures, kept in step: entries are
+// added and discarded only through these methods. The entries are read
+// directly (vname, vword, vact); the last index of each is its size less 1.
+class VerbTable {
+ public:
   VerbTable() = default;
   // A table for the reading `rules`, whose action index follows its rules.
   explicit VerbTable(const Rules& rules) : actions(rules) {}
+
+  // Appends the verb object `name`, whose header is in file entry `file`;
+  // returns its index.
+  long addverb(std::string name, long file);
+  // Appends the verb name `word` of verb `verb` (-1 before the first
+  // header), from line `line` of file entry `file`; returns its index.
+  long addword(std::string word, long verb, long file = 0, long line = 0);
+  // Appends the verb action `name` of kind `kind` ('d' or 'i') of verb
+  // `verb`, from line `line` of file entry `file`. Returns every entry with
+  // that name, in index order, the new one last; valid until the next add.
+  const std::vector<long>& addaction(std::string_view name, char kind, long verb, bool disambig = false,
+                                     long file = 0, long line = 0);
+
+  // Marks every live verb named `name` dead, with its verb names and its
+  // verb actions.
+  void discardverbs(std::string_view name);
+  // Marks the verb names of verb `verb` dead.
+  void discardnames(long verb);
+  // Marks action entry `index` dead.
+  void discardaction(long index);
+
+  long lastverb() const { return static_cast<long>(vname.size()) - 1; }
+  long lastword() const { return static_cast<long>(vword.size()) - 1; }
+  long lastact() const { return static_cast<long>(vact.size()) - 1; }
 
   std::deque<VerbEntry> vname;
   std::deque<WordEntry> vword;
   std::deque<ActionEntry> vact;
   ActionIndex actions;
   WordGroups words;
+
+ private:
+  // The verb names and actions of each verb, by its index + 1 (0 holds
+  // those read before the first header), so that a discard touches only
+  // its own.
+  struct Owned {
+    std::vector<long> words;
+    std::vector<long> actions;
+  };
+  Owned& owned(long verb);
+  std::deque<Owned> owned_;
 };
 
 }  // namespace paldrune

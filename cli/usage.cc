@@ -1,0 +1,55 @@
+#include "cli/usage.h"
+
+namespace paldrune {
+
+namespace {
+
+constexpr const char* kVersion = "paldrune 1.0\n";
+
+constexpr const char* kHelp =
+    "Usage:  paldrune [OPTION]... GAME.T\n"
+    "\n"
+    "Checks the verbs of a TADS 2 game: reads GAME.T and every file that its\n"
+    "#include directives name, and checks that\n"
+    "  - every verb definition (verb = '...', doAction = '...',\n"
+    "    ioAction(prep) = '...', action(actor)) is well formed;\n"
+    "  - every call of an action's methods (verDoX, verIoX, doX, ioX) passes\n"
+    "    the number of arguments that the action needs, or is a pass statement;\n"
+    "  - no verb name (vocabulary word) is given to two verbs.\n"
+    "\n"
+    "Options:\n"
+    "  -q, --quiet            no Verified lines for calls that are right\n"
+    "  -f, --format=FORMAT    classic (the default); gcc: FILE:LINE: error: TEXT lines;\n"
+    "                         json: one JSON document; sarif: a SARIF 2.1.0 log\n"
+    "  -I DIR, -IDIR          also look for included files below DIR (repeatable)\n"
+    "  -o DIR                 write PALDRUNE.LST and PALDRUNE.ERR in DIR\n"
+    "  --tads                 read the game as the TADS 2 compiler does (below)\n"
+    "  -D NAME, -DNAME        with --tads: NAME is defined for #ifdef (repeatable;\n"
+    "                         -D NAME=VALUE defines NAME, the value is not used)\n"
+    "  --help                 print this help and exit\n"
+    "  --version              print the version and exit\n"
+    "  --                     end of options: the next word is GAME.T\n"
+    "\n"
+    "Progress, verified calls and errors go to standard output. The verb\n"
+    "definitions are listed in PALDRUNE.LST and every error is recorded in\n"
+    "PALDRUNE.ERR, both written in the working directory (or the -o folder) as\n"
+    "DOS text files. Include names are taken relative to the working directory,\n"
+    "then to each -I folder.\n"
+    "\n"
+    "For a real game, check it as it is compiled: paldrune --tads -I LIBDIR game.t\n"
+    "With --tads a tab is a blank; an included file is read where its #include\n"
+    "stands, once a pass; #define, #undef, #ifdef, #ifndef, #else and #endif are\n"
+    "obeyed; replace and modify, redirections (doBreak -> obj) and\n"
+    "[disambigDobjFirst] are understood; verb headers, keywords and calls are\n"
+    "whole words; a comment ends a definition's words; and a verb never\n"
+    "duplicates itself. Macros are not expanded and #if is not evaluated.\n"
+    "\n"
+    "Exit status: 0 no errors found; 2 errors found; 1 wrong command line,\n"
+    "a file that cannot be opened, read or written, or a fatal error.\n";
+
+}  // namespace
+
+const char* helptext() { return kHelp; }
+const char* versiontext() { return kVersion; }
+
+}  // namespace paldrune

@@ -1,0 +1,101 @@
+// The state of one whole run of the checker. Every routine works on a Run, or
+// on the parts of it that it uses, so a run can be repeated in one process
+// with a fresh context.
+#ifndef PALDRUNE_RUN_CONTEXT_H
+#define PALDRUNE_RUN_CONTEXT_H
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/errors.h"
+#include "run/openfile.h"
+#include "scan/filetable.h"
+#include "scan/linereader.h"
+#include "scan/rules.h"
+#include "scan/scanner.h"
+#include "verbs/events.h"
+#include "verbs/table.h"
+
+namespace paldrune {
+
+// The most bytes of input that cannot be read twice that one run keeps.
+constexpr std::size_t kMaxKept = std::size_t{1} << 30;
+
+// The files that wait, open, while the files they include are read.
+class WaitingFiles {
+ public:
+  virtual ~WaitingFiles() = default;
+  // Closes those that can be opened again and read on from where they stand
+  // (regular files), when the process has no descriptor left: true when it
+  // closed any.
+  virtual bool closesome() = 0;
+};
+
+struct Run {
+  Run() { out.files = &files; }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  FileTable files;  // every file the run reads
+  Report out;
+  VerbTable table;
+  Where at;         // the line being read
+  Counts counts;    // of the statistics, besides the verb table's entries
+  ReportEvents events{out, table};
+  const Rules* rules = &kClassic;  // the reading
+  Engine engine = kDefaultEngine;
+
+  std::vector<std::string> includes;  // folders searched for included files
+  FolderNames folders;                // as read for the case-blind tries
+  std::string outdir;                 // of the list and error files; "" the working directory
+  std::vector<std::string> defines;   // the names defined at the start of each pass
+  std::set<std::string> defined;      // the names defined now
+  int phase = 0;                // 0 definition pass, 1 verification pass
+
+  // Reading includes in place: the entry of each name and of each file on
+  // disk, and the entry that a directive asks to read now (-1 none).
+  std::map<std::string, long> named;
+  std::map<FileId, long> ondisk;
+  long pending = -1;
+  int depth = 0;  // of the file being read: 0 for the main file
+  WaitingFiles* waiting = nullptr;
+
+  std::size_t keepable = kMaxKept;  // bytes that may still be kept
+  Channel* complaints = nullptr;    // where complaints about the run's circumstances go
+
+  long verb = -1;  // the verb being defined: the last one, unless modified
+
+  // Appends an entry to the file table: `name` upper-cased, as messages show
+  // it, and `written` as the command line or the directive of entry
+  // `includer` (-1 for the main file) wrote it; that directive is the line
+  // being read. Returns its index.
+  long addentry(std::string name, std::string written, long includer) {
+    const long entry = static_cast<long>(files.size());
+    named.emplace(name, entry);  // the first of the name, where the classic reading has several
+    files.add(std::move(name), std::move(written), includer, includer >= 0 ? files.place(at) : SourcePlace{});
+    return entry;
+  }
+
+  // Calls `attempt` (an open or a look-up, whose result has an `error`) until
+  // it no longer fails for want of a descriptor, or closing waiting files
+  // cannot help.
+  template <class Attempt>
+  auto withdescriptors(Attempt attempt) {
+    for (;;) {
+      auto result = attempt();
+      if (!outofdescriptors(result.error) || waiting == nullptr || !waiting->closesome()) return result;
+    }
+  }
+
+  // The parts that the definition and call routines work on.
+  Checking checking() { return Checking{events, counts, table, *rules, at}; }
+};
+
+}  // namespace paldrune
+
+#endif

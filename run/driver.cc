@@ -1,0 +1,460 @@
+#include "run/driver.h"
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <new>
+
+#include "check/uniquenames.h"
+#include "report/classic.h"
+#include "report/errors.h"
+#include "report/gcc.h"
+#include "report/machinereporter.h"
+#include "run/context.h"
+#include "run/openfile.h"
+#include "run/passes.h"
+#include "scan/blockscan.h"
+#include "scan/chars.h"
+#include "scan/linereader.h"
+#include "scan/scanner.h"
+
+namespace paldrune {
+
+namespace {
+
+constexpr const char* kListFile = "PALDRUNE.LST";
+constexpr const char* kErrorFile = "PALDRUNE.ERR";
+
+// The path of the output file `name` in the folder `dir` ("" for the
+// working directory).
+std::string outputpath(const std::string& dir, const char* name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// An open input file, closed however its reading ends.
+struct Closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using InputFile = std::unique_ptr<std::FILE, Closer>;
+
+// Thrown when the run has been asked to stop; caught at the entry point.
+struct Interrupted {};
+
+// The run's ties to what is around it: the flag that asks it to stop, where
+// its complaints go, and a console kept in step with the reading.
+class Control final : public ReadWatch {
+ public:
+  // Complaints go to `settings.diagnostics`, or else to `output`, standard
+  // output.
+  Control(Run& run, const Settings& settings, Channel& output) : run_(run), stop_(settings.stop) {
+    run.complaints = settings.diagnostics != nullptr ? settings.diagnostics : &output;
+  }
+
+  bool stopping() const { return stop_ != nullptr && *stop_ != 0; }
+  int signal() const { return stop_ != nullptr ? *stop_ : 0; }
+  Channel& complaints() { return *run_.complaints; }
+
+  // Hands what standard output is to show to it: the console, or the
+  // findings.
+  void flushconsole() {
+    if (run_.out.console != nullptr) run_.out.console->flush();
+    if (run_.out.findings != nullptr) run_.out.findings->flush();
+  }
+
+  // Before each read of an input file: a terminal shows what was found up to
+  // here, and a stop ends the reading.
+  bool goon() override {
+    const Report& out = run_.out;
+    if ((out.console != nullptr && out.console->terminal()) || (out.findings != nullptr && out.findings->terminal())) {
+      flushconsole();
+    }
+    return !stopping();
+  }
+
+ private:
+  Run& run_;
+  const volatile std::sig_atomic_t* stop_;
+};
+
+// Opens file-table entry `entry`; included files are searched for below the
+// include folders too, and a file found before it is opened is opened there.
+Opened openinput(Run& run, std::size_t entry) {
+  const FileEntry& source = run.files[static_cast<long>(entry)];
+  if (!source.located.empty()) return openpath(source.located);
+  return openentry(source.written, source.name, entry == 0 ? std::vector<std::string>{} : run.includes,
+                   &run.folders);
+}
+
+// True when the main file is the list file or the error file in `dir` ("" the
+// working directory) as they stand: the run would empty it before reading it.
+// The main file is looked at, not opened: a FIFO's writer loses nothing.
+bool mainisoutput(Run& run, const std::string& dir) {
+  const FileId list = pathid(outputpath(dir, kListFile));
+  const FileId error = pathid(outputpath(dir, kErrorFile));
+  if (!list.known && !error.known) return false;
+  const FileId main = locateentry(run.files[0].written, run.files[0].name, {}, &run.folders).id;
+  return main.known && (main == list || main == error);
+}
+
+// Files read in place, one inside the other, are kept open while they wait
+// up to this depth; a regular file deeper than that is closed while it
+// waits, and opened and read up to where it stood again when its turn comes
+// back, so that a long chain of includes needs neither a descriptor nor a
+// read block for every file in it. When the process runs out of
+// descriptors, the waiting regular files nearer the main file are closed so
+// too, and the open is tried again.
+constexpr int kKeptOpen = 16;
+
+static_assert(kClassic.piece <= kMaxPiece && kCompiler.piece <= kMaxPiece);
+
+// The readers of a run, each used for one file after another: a reader
+// holds a whole read block, which is neither made anew nor given back to the
+// heap for every file.
+class Readers {
+ public:
+  // Readers of pieces of `piece` bytes at most.
+  Readers(ReadWatch& watch, std::size_t piece) : watch_(watch), piece_(piece) {}
+  std::unique_ptr<LineReader> take(std::FILE* input) {
+    std::unique_ptr<LineReader> reader = spare();
+    reader->restart(input);
+    return reader;
+  }
+  std::unique_ptr<LineReader> take(const KeptInput& kept) {
+    std::unique_ptr<LineReader> reader = spare();
+    reader->restart(kept);
+    return reader;
+  }
+  void give(std::unique_ptr<LineReader> reader) { spare_.push_back(std::move(reader)); }
+
+ private:
+  std::unique_ptr<LineReader> spare() {
+    if (spare_.empty()) {
+      auto reader = std::make_unique<LineReader>(static_cast<std::FILE*>(nullptr));
+      reader->setwatch(&watch_);
+      reader->setpiece(piece_);
+      return reader;
+    }
+    std::unique_ptr<LineReader> reader = std::move(spare_.back());
+    spare_.pop_back();
+    return reader;
+  }
+
+  ReadWatch& watch_;
+  const std::size_t piece_;
+  std::vector<std::unique_ptr<LineReader>> spare_;
+};
+
+class EntryReading;
+
+// The readings under way, the file being read last: every one before it
+// waits for the reading after it to end.
+class Chain final : public WaitingFiles {
+ public:
+  void push(EntryReading* reading) { readings_.push_back(reading); }
+  void pop() { readings_.pop_back(); }
+  bool closesome() override;
+
+ private:
+  std::vector<EntryReading*> readings_;
+};
+
+// The reading of one file-table entry: its input, reader, scan and passes.
+class EntryReading {
+ public:
+  EntryReading(Run& run, Control& control, Readers& readers, Chain& chain, std::size_t entry)
+      : run_(run), control_(control), readers_(readers), chain_(chain), entry_(entry), definitions_(run), calls_(run) {
+    chain_.push(this);
+  }
+  EntryReading(const EntryReading&) = delete;
+  EntryReading& operator=(const EntryReading&) = delete;
+  ~EntryReading() {
+    release();
+    chain_.pop();
+  }
+
+  // Opens, announces, scans and closes the entry. Files read in place are
+  // read where their directives stand. A file that cannot be read twice is
+  // read once: the definition pass keeps its bytes, and the verification
+  // pass reads them.
+  void read() {
+    classic::opening(run_.out, entry().name);
+    // An open may block (a FIFO): what came before it is shown first.
+    control_.flushconsole();
+    if (run_.phase == 1 && entry().kept) {
+      replay_ = entry().kept.get();
+    } else {
+      Opened opened = run_.withdescriptors([&] { return openinput(run_, entry_); });
+      take(opened);
+      entry().path = std::move(opened.path);
+      const FileId id = fileid(input_.get(), &regular_);
+      if (run_.rules->includes_in_place && id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
+      if (!regular_ && run_.phase == 0) {
+        entry().kept = std::make_unique<KeptInput>();
+        keep_ = entry().kept.get();
+      }
+    }
+    if (run_.rules->includes_in_place) entry().readin = run_.phase;
+    if (run_.phase == 0) classic::compiling(run_.out, entry().name);
+    run_.at.linenum = 0;
+    start(nullptr);
+    while (!scan_->run()) {
+      if (run_.pending < 0) continue;
+      const std::size_t next = static_cast<std::size_t>(run_.pending);
+      run_.pending = -1;
+      nested(next);
+    }
+    done();
+    if (replay_ != nullptr) {
+      // Each file is read at most once a pass: the bytes are no longer needed.
+      release();
+      replay_ = nullptr;
+      entry().kept.reset();
+    }
+  }
+
+  // True when the reading waits with a file open that it can open again.
+  bool closable() const { return input_ && regular_ && !closed_; }
+
+  // Closes the input while the reading waits, to be opened again and read on
+  // from where it stands when its turn comes back.
+  void closewhilewaiting() {
+    point_ = scan_->point();
+    done();
+    release();
+    input_.reset();
+    closed_ = true;
+  }
+
+ private:
+  // A reader and a scan of the input, from its start or from `from`.
+  void start(const ScanPoint* from) {
+    reader_ = replay_ != nullptr ? readers_.take(*replay_) : readers_.take(input_.get());
+    if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
+    if (from != nullptr) reader_->skip(from->pieces);
+    scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
+                            : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
+    definitions_.scan = calls_.scan = scan_.get();
+  }
+
+  void done() {
+    if (reader_->stopped()) throw Interrupted{};
+    if (reader_->overflowed()) {
+      classic::keptoverflow(control_.complaints(), entry().name);
+      throw FatalExit{1};
+    }
+    if (reader_->failed()) cannotopen(run_, entry().name, entry().directive);
+  }
+
+  // Reads entry `next` where this one's scan stands.
+  void nested(std::size_t next) {
+    if (regular_ && run_.depth >= kKeptOpen) closewhilewaiting();
+    ++run_.depth;
+    run_.at.file = static_cast<long>(next);
+    EntryReading(run_, control_, readers_, chain_, next).read();
+    run_.at.file = static_cast<long>(entry_);
+    --run_.depth;
+    if (closed_) {
+      take(run_.withdescriptors([&] { return openpath(entry().path); }));
+      closed_ = false;
+      start(&point_);
+    }
+  }
+
+  // The input as an open (that a signal may have cut short) left it.
+  void take(const Opened& opened) {
+    input_.reset(opened.file);
+    if (control_.stopping()) throw Interrupted{};
+    if (!input_) cannotopen(run_, entry().name, entry().directive, opened.error, opened.tried);
+  }
+
+  FileEntry& entry() { return run_.files[static_cast<long>(entry_)]; }
+
+  // Gives up the scan and the reader.
+  void release() {
+    scan_.reset();
+    if (reader_) readers_.give(std::move(reader_));
+  }
+
+  Run& run_;
+  Control& control_;
+  Readers& readers_;
+  Chain& chain_;
+  const std::size_t entry_;
+  InputFile input_;
+  bool regular_ = false;  // the input is a regular file
+  bool closed_ = false;   // closed while it waits, at point_
+  ScanPoint point_;
+  KeptInput* keep_ = nullptr;           // where the bytes read are kept
+  const KeptInput* replay_ = nullptr;   // the bytes read instead of the file
+  std::unique_ptr<LineReader> reader_;
+  DefinitionPass definitions_;
+  CallPass calls_;
+  std::unique_ptr<Scan> scan_;
+};
+
+bool Chain::closesome() {
+  bool closed = false;
+  for (std::size_t i = 0; i + 1 < readings_.size(); ++i) {
+    if (!readings_[i]->closable()) continue;
+    readings_[i]->closewhilewaiting();
+    closed = true;
+  }
+  return closed;
+}
+
+// The whole run after the command line has been found good.
+int check(Run& run, const std::string& argument, Control& control) {
+  run.addentry(upper(argument), argument, -1);
+  Report& out = run.out;
+  const std::string listfile = outputpath(run.outdir, kListFile);
+  const std::string errorfile = outputpath(run.outdir, kErrorFile);
+
+  const bool refused = mainisoutput(run, run.outdir);
+  if (control.stopping()) throw Interrupted{};
+  if (refused) {
+    classic::mainisoutput(control.complaints(), argument);
+    return 1;
+  }
+
+  classic::banner(out);
+  if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
+    classic::outputfailed(out, true);
+    return 1;
+  }
+  if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
+    classic::outputfailed(out, false);
+    return 1;
+  }
+
+  Readers readers(control, run.rules->piece);
+  Chain chain;
+  run.waiting = &chain;
+  for (const int phase : {0, 1}) {
+    run.phase = phase;
+    run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
+    if (phase == 1) classic::verificationbegins(out);
+    if (run.rules->includes_in_place) {
+      // Every other file is read from within the main file's reading.
+      run.at.file = 0;
+      EntryReading(run, control, readers, chain, 0).read();
+      continue;
+    }
+    // The table may grow while it is walked: entries appended by include
+    // directives are read in the same pass, after every entry before them.
+    for (run.at.file = 0; run.at.file < static_cast<long>(run.files.size()); ++run.at.file) {
+      EntryReading(run, control, readers, chain, static_cast<std::size_t>(run.at.file)).read();
+    }
+  }
+
+  classic::verificationends(out, run.counts.errors);
+  Checking names = run.checking();
+  uniquenames(names, run.table.lastword());
+  classic::closing(out);
+  closeall(out);
+
+  bool unwritten = false;
+  for (const Channel* file : {&out.fsum, &out.ferr}) {
+    if (file->failed()) {
+      const std::string name = file == &out.fsum ? kListFile : kErrorFile;
+      classic::writefailed(out, name);
+      unwritten = true;
+    }
+  }
+  const Statistics counts{run.table.lastverb() + 1, run.table.lastword() + 1,
+                          run.table.lastact() + 1 + run.counts.actoraction, run.counts.calls, run.counts.errors};
+  classic::statistics(out, counts);
+  if (out.findings != nullptr) out.findings->statistics(counts);
+  if (unwritten) return 1;
+  return run.counts.errors == 0 ? 0 : 2;
+}
+
+// The reporter of the findings in the format of `settings`, writing to
+// `console`, for a run of the main file `mainpath`; nullptr for the classic
+// console, which the run writes itself.
+std::unique_ptr<FindingSink> makereporter(const Settings& settings, Channel& console, const std::string& mainpath) {
+  if (settings.format == Style::gcc) return std::make_unique<GccReporter>(console);
+  if (settings.format != Style::json && settings.format != Style::sarif) return nullptr;
+  RunRecord record;
+  record.reading = settings.compiler ? "tads" : "classic";
+  record.mainpath = mainpath;
+  std::error_code error;
+  record.workdir = std::filesystem::current_path(error).string();
+  const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
+  return std::make_unique<MachineReporter>(console, format, std::move(record));
+}
+
+}  // namespace
+
+int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
+  if (args.size() != 1) {
+    // A machine format's standard output is its document alone: the usage
+    // line goes to standard error there, and the document has no finding.
+    const bool machine = settings.format == Style::json || settings.format == Style::sarif;
+    Channel& usage = machine && settings.diagnostics != nullptr ? *settings.diagnostics : console;
+    classic::usage(usage);
+    usage.flush();
+    if (const auto reporter = makereporter(settings, console, "")) reporter->end(1);
+    console.flush();
+    return 1;
+  }
+  int status = 1;
+  Run run;
+  run.engine = settings.engine;
+  run.includes = settings.includes;
+  run.outdir = settings.outdir;
+  run.rules = settings.compiler ? &kCompiler : &kClassic;
+  run.table.actions = ActionIndex(*run.rules);
+  run.defines = settings.defines;
+  run.out.quiet = settings.quiet;
+  // With findings as data, their reporter alone writes standard output: no
+  // text of the classic console is formatted.
+  const std::unique_ptr<FindingSink> reporter = makereporter(settings, console, args[0]);
+  if (reporter) {
+    run.out.console = nullptr;
+    run.out.findings = reporter.get();
+    run.out.quiet = true;
+  } else {
+    run.out.console = &console;
+  }
+  Control control(run, settings, console);
+  // A write that waits (a console that nobody reads) and that a stop cuts
+  // short is not tried again: the run stops instead.
+  std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
+  if (settings.diagnostics != nullptr) written.push_back(settings.diagnostics);
+  for (Channel* channel : written) channel->stopwhen([&control] { return control.stopping(); });
+  try {
+    status = check(run, args[0], control);
+  } catch (const FatalExit& fatal) {
+    status = fatal.status;
+  } catch (const Interrupted&) {
+    // What the channels hold is written out whole; a write that fails is told.
+    closeall(run.out);
+    for (const Channel* file : {&run.out.fsum, &run.out.ferr}) {
+      if (file->failed()) {
+        const std::string path = outputpath(run.outdir, file == &run.out.fsum ? kListFile : kErrorFile);
+        classic::writeerror(control.complaints(), path, file->error());
+      }
+    }
+    status = 128 + control.signal();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out outside the verb table's own checks.
+    try {
+      outofmemory(run.out, run.at, 11);
+    } catch (const FatalExit& fatal) {
+      status = fatal.status;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  // The run is the one owner of its report files: whatever way it ended,
+  // they are closed here, if they are not yet.
+  closeall(run.out);
+  if (reporter) reporter->end(status);
+  console.flush();
+  if (settings.diagnostics != nullptr) settings.diagnostics->flush();
+  for (Channel* channel : written) channel->stopwhen(nullptr);
+  return status;
+}
+
+}  // namespace paldrune

@@ -1,0 +1,68 @@
+// The run driver: one whole check of a TADS game from its command line.
+#ifndef PALDRUNE_RUN_DRIVER_H
+#define PALDRUNE_RUN_DRIVER_H
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "report/channel.h"
+#include "scan/scanner.h"
+
+namespace paldrune {
+
+// How findings reach standard output.
+enum class Style {
+  classic,  // the checker's own console: progress, Verified lines, error blocks, statistics
+  gcc,      // one line per finding, PATH:LINE: error: TEXT, as compilers write them
+  json,     // one JSON document of the findings and the statistics, at the end
+  sarif,    // a SARIF 2.1.0 log, at the end, for code-scanning services
+};
+
+// How a run reads its game and reports; the defaults are those of the
+// paldrune command without options.
+struct Settings {
+  Engine engine = kDefaultEngine;     // must be one that this build holds
+  bool quiet = false;                 // no Verified lines
+  Style format = Style::classic;
+  std::vector<std::string> includes;  // folders searched for included files, in order
+  std::string outdir;                 // where PALDRUNE.LST and PALDRUNE.ERR go; "" the working directory
+  // The compiler reading instead of the classic one, with the names defined
+  // at the start of each pass.
+  bool compiler = false;
+  std::vector<std::string> defines;
+  // Where the run's complaints about its circumstances go, apart from the
+  // console (standard error, for the paldrune command); nullptr for the
+  // console.
+  Channel* diagnostics = nullptr;
+  // The run stops once the value this points to is not 0 (the number of the
+  // signal that asks it to); nullptr for a run that is never stopped.
+  const volatile std::sig_atomic_t* stop = nullptr;
+};
+
+// Checks the game named by the one file in `args` (the words of the command
+// line that are no options), writing PALDRUNE.LST and PALDRUNE.ERR in the
+// output folder and every message to `console`. Returns the exit status: 0 when no error
+// was found, 2 when errors were found, 1 for a wrong command line, a file
+// that cannot be opened or written, and every fatal error. A main file that
+// is the list file or the error file of the run is refused before anything
+// is written: status 1, with a complaint to `settings.diagnostics`.
+//
+// A run whose `settings.stop` turns nonzero stops at its next read of an
+// input file, or as soon as an open (that the signal may have cut short)
+// returns; a write of its channels that the signal cut short is not tried
+// again. It writes out what the report files hold, each a start of what a
+// whole run writes, and returns 128 plus the flag's value.
+//
+// An input file that cannot be read twice (a pipe, a FIFO, a device) is read
+// once: the definition pass keeps its bytes for the verification pass. An
+// open that fails for want of a descriptor closes the files that wait for
+// their includes and is tried again.
+// Before each input file is opened, and before each read when it is a
+// terminal, the console is flushed. Nothing outside the run is changed, so
+// runs can be repeated in one process.
+int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings = {});
+
+}  // namespace paldrune
+
+#endif

@@ -1,0 +1,177 @@
+#include "run/openfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "scan/chars.h"
+
+namespace paldrune {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withslashes(std::string name) {
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  return name;
+}
+
+// What a try of one path does: opens it, or looks at it without opening.
+struct Trial {
+  bool opening;
+  std::FILE* file = nullptr;   // opened
+  struct stat found = {};      // looked at
+  bool cut = false;            // a signal cut an open short: no more tries are made
+  int error = 0;               // no descriptor was left: no more tries are made
+  std::vector<std::string> tried = {};  // each distinct path tried, in order
+  bool over() const { return cut || error != 0; }
+};
+
+// Tries `path`: false when it is no readable file.
+bool trypath(const std::string& path, Trial& trial) {
+  if (path.empty() || trial.over()) return false;
+  if (std::find(trial.tried.begin(), trial.tried.end(), path) == trial.tried.end()) trial.tried.push_back(path);
+  if (!trial.opening) {
+    return stat(path.c_str(), &trial.found) == 0 && !S_ISDIR(trial.found.st_mode) && access(path.c_str(), R_OK) == 0;
+  }
+  std::error_code error;
+  if (fs::is_directory(path, error)) return false;
+  trial.file = std::fopen(path.c_str(), "rb");
+  if (trial.file == nullptr) {
+    if (errno == EINTR) trial.cut = true;
+    if (outofdescriptors(errno)) trial.error = errno;
+  }
+  return trial.file != nullptr;
+}
+
+// The path, below `base` ("" for the working directory), of an existing
+// entry whose components equal those of `path` but for the case of A-Z, or
+// "" when there is none. The path found is `path` as the disk spells it.
+std::string foldedpath(const std::string& base, const std::string& path, FolderNames& names, Trial& trial) {
+  const bool absolute = !path.empty() && path[0] == '/';
+  fs::path found = absolute ? fs::path("/") : fs::path(base);
+  std::string spelled = absolute ? "/" : "";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    std::string best = part;
+    if (part != "." && part != "..") {
+      best = names.match(found.empty() ? std::string(".") : found.string(), part, trial.error);
+      if (best.empty()) return "";
+    }
+    found /= best;
+    if (!spelled.empty() && spelled.back() != '/') spelled += '/';
+    spelled += best;
+  }
+  return spelled;
+}
+
+// The three tries of `written` and `upper` below `base`, a folder ending in
+// '/' or "" for the working directory; the path of the one that succeeds, or
+// "".
+std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial,
+                     FolderNames& names) {
+  const std::string asw = withslashes(written);
+  if (trypath(base + asw, trial)) return base + asw;
+  const std::string asu = withslashes(upper);
+  if (asu != asw && trypath(base + asu, trial)) return base + asu;
+  if (trial.over()) return "";
+  const std::string folded = foldedpath(base, asu, names, trial);
+  if (!folded.empty() && trypath(base + folded, trial)) return base + folded;
+  return "";
+}
+
+// The tries of openentry(), one after the other until one succeeds.
+std::string trynames(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                     Trial& trial, FolderNames* given) {
+  FolderNames own;  // for one look-up alone
+  FolderNames& names = given != nullptr ? *given : own;
+  std::string path = trythree("", written, upper, trial, names);
+  if (!path.empty() || trial.over() || withslashes(written).starts_with('/')) return path;
+  for (std::string dir : dirs) {
+    if (dir.empty()) continue;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (dir != "/") dir += '/';
+    path = trythree(dir, written, upper, trial, names);
+    if (!path.empty() || trial.over()) return path;
+  }
+  return path;
+}
+
+}  // namespace
+
+bool outofdescriptors(int error) { return error == EMFILE || error == ENFILE; }
+
+std::string FolderNames::match(const std::string& folder, const std::string& part, int& error) {
+  auto [at, fresh] = folders_.try_emplace(folder);
+  if (fresh) {
+    ++reads_;
+    std::error_code listing;
+    for (fs::directory_iterator it(folder, listing), last; !listing && it != last; it.increment(listing)) {
+      const std::string name = it->path().filename().string();
+      auto [named, added] = at->second.try_emplace(upper(name), name);
+      if (!added && name < named->second) named->second = name;
+    }
+    // The listing's errors are errno values.
+    const std::error_category* category = &listing.category();
+    const bool errnos = category == &std::generic_category() || category == &std::system_category();
+    if (listing && errnos && outofdescriptors(listing.value())) {
+      error = listing.value();
+      folders_.erase(at);
+      return "";
+    }
+  }
+  const auto found = at->second.find(upper(part));
+  return found != at->second.end() ? found->second : std::string();
+}
+
+Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                 FolderNames* names) {
+  Trial trial{true};
+  std::string path = trynames(written, upper, dirs, trial, names);
+  return Opened{trial.file, std::move(path), trial.error, std::move(trial.tried)};
+}
+
+Opened openpath(const std::string& path) {
+  Trial trial{true};
+  trypath(path, trial);
+  return Opened{trial.file, path, trial.error, std::move(trial.tried)};
+}
+
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
+                    FolderNames* names) {
+  Trial trial{false};
+  Located located;
+  located.path = trynames(written, upper, dirs, trial, names);
+  if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
+  located.error = trial.error;
+  located.tried = std::move(trial.tried);
+  return located;
+}
+
+FileId pathid(const std::string& path) {
+  struct stat st = {};
+  if (stat(path.c_str(), &st) != 0) return FileId{};
+  return FileId{st.st_dev, st.st_ino};
+}
+
+FileId fileid(std::FILE* file, bool* regular) {
+  struct stat st = {};
+  const bool known = fstat(fileno(file), &st) == 0;
+  if (regular != nullptr) *regular = known && S_ISREG(st.st_mode);
+  if (!known) return FileId{};
+  return FileId{st.st_dev, st.st_ino};
+}
+
+}  // namespace paldrune

@@ -1,0 +1,94 @@
+// Finding and opening a source file on a disk whose names may be
+// case-sensitive, for names written as on DOS.
+#ifndef PALDRUNE_RUN_OPENFILE_H
+#define PALDRUNE_RUN_OPENFILE_H
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace paldrune {
+
+// A source file as it was opened: the stream, and the path through which it
+// was, as the successful try spelled it ('/' between components).
+struct Opened {
+  std::FILE* file = nullptr;  // nullptr when every try failed
+  std::string path;
+  // EMFILE or ENFILE when a try failed for want of a descriptor, after which
+  // no more tries were made (the file may well be there); 0 otherwise.
+  int error = 0;
+  std::vector<std::string> tried;  // each distinct path tried, in order
+};
+
+// True for the errno of an open or a folder listing that failed because the
+// process or the system has no descriptor left.
+bool outofdescriptors(int error);
+
+// The entries of folders as a run has read them, for the try that ignores
+// case: each folder is read once, however many names are looked up in it.
+class FolderNames {
+ public:
+  // The name of the entry of `folder` that equals `part` but for the case of
+  // A-Z (the first in byte order where several do); "" when there is none.
+  // A folder that cannot be listed for want of a descriptor sets `error`
+  // (see outofdescriptors()) and is not remembered, so that a later look-up
+  // lists it again.
+  std::string match(const std::string& folder, const std::string& part, int& error);
+  // How many folders have been read.
+  int reads() const { return reads_; }
+
+ private:
+  // folder -> its entries' names upper-cased -> the first such name
+  std::map<std::string, std::map<std::string, std::string>> folders_;
+  int reads_ = 0;
+};
+
+// Opens the file of a file-table entry for reading. Tries, in order, the name
+// as it was written, the upper-cased name, and a match of the upper-cased
+// name that ignores the case of A-Z component by component (the first real
+// name in byte order where a folder holds several), in the working
+// directory, and then the same three below each folder of `dirs`, in order;
+// a name that begins with '/' is tried in the working directory only. A
+// backslash separates folders like a slash. A try that finds a folder or no
+// readable file fails. The folders read for the case-blind try are kept in
+// `names`, when given, for the next look-ups of the run. A try that fails for
+// want of a descriptor ends the tries, with the errno in Opened::error.
+Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
+                 FolderNames* names = nullptr);
+
+// Opens the file at `path`, as one try of openentry().
+Opened openpath(const std::string& path);
+
+// A file on its disk: its device and inode; `known` false for no file.
+struct FileId {
+  bool known = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  FileId() = default;
+  FileId(unsigned long long d, unsigned long long i) : known(true), device(d), inode(i) {}
+  auto operator<=>(const FileId&) const = default;
+};
+
+// The file that openentry() would open, found by the same tries without
+// opening anything (so that a FIFO does not block): the path of the try that
+// finds a readable file that is no folder, and its id; "" when none does.
+struct Located {
+  std::string path;
+  FileId id;
+  int error = 0;  // as Opened::error: a folder could not be listed
+  std::vector<std::string> tried;  // as Opened::tried
+};
+Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
+                    FolderNames* names = nullptr);
+
+// The id of the file at `path` (not known when there is none).
+FileId pathid(const std::string& path);
+
+// The id of the open `file`, and whether it is a regular file (which can be
+// opened and read again from its start).
+FileId fileid(std::FILE* file, bool* regular = nullptr);
+
+}  // namespace paldrune
+
+#endif

@@ -1,0 +1,158 @@
+#include "run/passes.h"
+
+#include <cstring>
+#include <string>
+
+#include "report/classic.h"
+#include "scan/chars.h"
+#include "verbs/definitions.h"
+
+namespace paldrune {
+
+namespace {
+
+[[noreturn]] void notinterpreted(Run& run, const char* line) {
+  classic::notinterpreted(run.out, run.at, line);
+}
+
+// Stops the run when the file table has no room for one more entry.
+void roomforentry(Run& run) {
+  if (run.files.size() >= kMaxFiles) classic::toomanyincludes(run.out, run.at);
+}
+
+// Appends the file named by `name` (upper-cased) and `written` (as it stood in
+// the line) to the file table, after the loop and size checks.
+void appendinclude(Run& run, std::string name, std::string written) {
+  for (long f = run.at.file; f >= 0; f = run.files[f].includer) {
+    if (run.files.name(f) == name) {
+      classic::includesitself(run.out, run.at, name);
+    }
+  }
+  roomforentry(run);
+  run.addentry(std::move(name), std::move(written), run.at.file);
+}
+
+// Reading includes in place: the file of an include directive, named by
+// `name` (upper-cased) and `written`, is read next, unless this pass has
+// read it already (by its name, or as the same file on disk).
+void includeinplace(Run& run, std::string name, std::string written) {
+  const auto named = run.named.find(name);
+  long entry = named != run.named.end() ? named->second : -1;
+  const auto readnow = [&run](long e) { return run.files[e].readin == run.phase; };
+  if (entry >= 0 && readnow(entry)) return;
+  Located located = run.withdescriptors([&] { return locateentry(written, name, run.includes, &run.folders); });
+  if (located.error != 0) cannotopen(run, name, run.files.place(run.at), located.error, located.tried);
+  if (located.id.known) {
+    const auto same = run.ondisk.find(located.id);
+    if (same != run.ondisk.end()) {
+      if (readnow(same->second)) return;
+      if (entry < 0) entry = same->second;
+    }
+  }
+  if (entry < 0) {
+    roomforentry(run);
+    entry = run.addentry(std::move(name), std::move(written), run.at.file);
+  }
+  FileEntry& source = run.files[entry];
+  source.readin = run.phase;
+  source.located = std::move(located.path);
+  if (located.id.known) run.ondisk.emplace(located.id, entry);
+  run.pending = entry;
+}
+
+// An include directive: its file is appended to the file table, or read in
+// place; every other directive is passed over. The line is case-changed in
+// place, as the fatal message shows it.
+void includedirective(Run& run, char* line) {
+  const Rules& rules = *run.rules;
+  const std::string written = line;  // before the case changes
+
+  char* p = line + 1;
+  while (rules.blank.has(*p)) ++p;
+  for (char* q = p; *q != '\0'; ++q) *q = to_lower(*q);
+  if (!begins(p, rules.include)) return;
+  p += rules.include.size();
+  while (*p != '\0' && rules.include_skips.has(*p)) ++p;
+  if (*p == '\0') notinterpreted(run, line);
+  for (char* q = p; *q != '\0'; ++q) *q = to_upper(*q);
+  // The name's end is searched from its second character on.
+  const char* end = p + 1;
+  while (*end != '\0' && !rules.include_ends.has(*end)) ++end;
+  if (*end == '\0') notinterpreted(run, line);
+  const std::size_t from = static_cast<std::size_t>(p - line);
+  const std::size_t length = static_cast<std::size_t>(end - p);
+  if (rules.includes_in_place) {
+    includeinplace(run, std::string(p, length), written.substr(from, length));
+  } else {
+    appendinclude(run, std::string(p, length), written.substr(from, length));
+  }
+}
+
+}  // namespace
+
+void cannotopen(Run& run, const std::string& name, const SourcePlace& directive, int error,
+                const std::vector<std::string>& tried) {
+  classic::cannotopen(run.out, name, directive, tried);
+  if (error != 0 && run.complaints != nullptr) classic::openerror(*run.complaints, name, error);
+  throw FatalExit{1};
+}
+
+void DefinitionPass::directive(char* line, long linenum) {
+  at(linenum);
+  if (conditional(line)) return;
+  includedirective(run_, line);
+  if (run_.pending >= 0) scan->suspend();
+}
+
+void CallPass::directive(char* line, long linenum) {
+  at(linenum);
+  if (conditional(line) || !run_.rules->includes_in_place) return;
+  includedirective(run_, line);
+  if (run_.pending >= 0) scan->suspend();
+}
+
+void DefinitionPass::header(char* line, long j, long linenum) {
+  at(linenum);
+  const long before = run_.table.lastverb();
+  const long last = headertest(c_, before, line, j);
+  if (last != before) run_.verb = last;
+}
+
+bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long linenum) {
+  at(linenum);
+  const Rules& rules = *run_.rules;
+  const KeywordRule* rule = &k;
+  const char* text = line + j;
+  // "replace" and a blank before a keyword are passed over, each time they
+  // stand there; the rest of any other line that begins so is followed on.
+  while (rule->what == Definition::replace) {
+    const char* p = text + rule->text.size();
+    if (!rules.blank.has(*p)) return true;
+    while (rules.blank.has(*p)) ++p;
+    rule = keywordat(rules, p);
+    if (rule == nullptr) return true;
+    text = p;
+    if (rule->what == Definition::verbnames) run_.table.discardnames(run_.verb);
+  }
+  switch (rule->what) {
+    case Definition::verbnames:
+      verbsyn(c_, run_.table.lastword(), run_.verb, text);
+      return true;  // the rest of the line is still followed
+    case Definition::action:
+      action(c_, run_.verb, text);
+      return false;
+    case Definition::oaction:
+      oAction(c_, run_.table.lastact(), run_.verb, text);
+      return false;
+    case Definition::modify:
+    {
+      long lastverb = run_.table.lastverb();
+      return !modifyverb(c_, lastverb, run_.verb, text + rule->text.size());
+    }
+    case Definition::replace:
+      break;
+  }
+  return false;
+}
+
+}  // namespace paldrune

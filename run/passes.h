@@ -1,0 +1,87 @@
+// What the two passes do with the events of a scan: the definition pass
+// follows include directives, tests verb headers and hands definition lines
+// to their parsers; the verification pass hands each call to the call check
+// (and follows include directives too, when they are read in place).
+#ifndef PALDRUNE_RUN_PASSES_H
+#define PALDRUNE_RUN_PASSES_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/chcall.h"
+#include "run/conditionals.h"
+#include "run/context.h"
+#include "scan/scanner.h"
+
+namespace paldrune {
+
+// Limit of the file table: an include directive that would add entry number
+// kMaxFiles + 1 ends the run.
+constexpr std::size_t kMaxFiles = 1000;
+
+// Stops the run at an input file, named `name` as messages show it, that
+// cannot be opened or read. Its finding stands at `directive`, the include
+// directive that named it, when it has one, with a note of the paths that
+// were `tried`. An `error` of the open that tells more than the usual
+// messages do (no descriptor was left) goes to the run's complaints.
+[[noreturn]] void cannotopen(Run& run, const std::string& name, const SourcePlace& directive = {}, int error = 0,
+                             const std::vector<std::string>& tried = {});
+
+// The events of a pass over the run; each pass acts on some of them and
+// passes over the others.
+class PassEvents : public ScanEvents {
+ public:
+  explicit PassEvents(Run& run) : run_(run), c_(run.checking()), conditionals_(run.defined) {}
+  // The scan whose events these are.
+  Scan* scan = nullptr;
+  void directive(char*, long) override {}
+  void header(char*, long, long) override {}
+  bool keyword(const KeywordRule&, char*, long, long) override { return false; }
+  bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
+
+ protected:
+  // A directive line under the reading's conditionals: true when nothing
+  // more is to be done with it (it was a conditional, or its lines are not
+  // read). While a conditional is false, the scan passes over lines.
+  bool conditional(const char* line) {
+    if (!run_.rules->conditionals) return false;
+    const bool wasreading = conditionals_.reading();
+    const Conditionals::Directive d = conditionals_.directive(*run_.rules, line);
+    if (conditionals_.reading() != wasreading) scan->passover(!conditionals_.reading());
+    return d != Conditionals::Directive::other || !wasreading;
+  }
+
+  // Notes the line of the event being handled.
+  void at(long linenum) {
+    run_.at.linenum = linenum;
+    if (run_.out.findings != nullptr) run_.at.line = scan->editorline();
+  }
+
+  Run& run_;
+  Checking c_;
+  Conditionals conditionals_;  // of the file being read: each starts with none open
+};
+
+class DefinitionPass final : public PassEvents {
+ public:
+  using PassEvents::PassEvents;
+  void directive(char* line, long linenum) override;
+  void header(char* line, long j, long linenum) override;
+  bool keyword(const KeywordRule& k, char* line, long j, long linenum) override;
+};
+
+class CallPass final : public PassEvents {
+ public:
+  using PassEvents::PassEvents;
+  void directive(char* line, long linenum) override;
+  // Defined here: the block engine calls it directly, once for every call.
+  bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
+    at(linenum);
+    return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.table.lastact(), last);
+  }
+};
+
+}  // namespace paldrune
+
+#endif

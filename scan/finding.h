@@ -1,0 +1,105 @@
+// A finding of a run as data: what a reporter needs to write it in any
+// format, handed from the checks to the run's finding sink as it is found.
+#ifndef PALDRUNE_SCAN_FINDING_H
+#define PALDRUNE_SCAN_FINDING_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paldrune {
+
+// The kinds of the error records, by their numbers, and the findings that
+// have no record.
+enum class FindingKind : int {
+  none = 0,
+  definition_syntax = 2,
+  definition_name = 3,
+  call_syntax = 4,
+  call_name = 5,
+  too_many_arguments = 11,
+  too_few_arguments = 12,
+  io_form = 21,
+  wrong_case = 31,
+  duplicate_verb_name = 100,  // no record kind of its own
+  shared_action,
+  fatal,
+  write_error,
+};
+
+// The code of a kind, as the machine formats name it: "call-syntax",
+// "too-few-arguments", "fatal", ...
+std::string_view findingcode(FindingKind kind);
+
+// The number of the error record's kind, or 0 for a finding of no record
+// kind (a duplicate verb name, a shared action, a fatal stop, a write
+// error).
+inline int recordkind(FindingKind kind) {
+  const int n = static_cast<int>(kind);
+  return n < static_cast<int>(FindingKind::duplicate_verb_name) ? n : 0;
+}
+
+enum class Severity { error, note, fatal };
+
+// "error", "note" or "fatal error", as a compiler line says it.
+std::string_view severityword(Severity severity);
+
+// A place in the source: the path through which the file was opened and the
+// line as an editor counts it. An empty path is no place.
+struct SourcePlace {
+  std::string path;
+  long line = 0;
+  bool known() const { return !path.empty(); }
+};
+
+// A note that goes with a finding, at a place of its own (where the action
+// of a wrong call is defined, say).
+struct RelatedNote {
+  SourcePlace place;
+  std::string message;
+};
+
+struct Finding {
+  FindingKind kind = FindingKind::none;
+  Severity severity = Severity::error;
+  // The message, as the compiler line says it between the severity and the
+  // source text: "Too few arguments in putVerb call".
+  std::string message;
+  SourcePlace place;     // where it was found; unknown for a stop at no line
+  std::string text;      // the source text it shows; "" when it shows none
+  std::string verb;      // the verb it concerns, "" for none
+  std::string action;    // the action it concerns, "" for none
+  long expected = -1;    // count errors: the arguments the action takes
+  long found = -1;       // and those the call passes; -1 elsewhere
+  std::vector<RelatedNote> related;
+};
+
+// The statistics of a run that was not stopped.
+struct Statistics {
+  long verbs = 0;
+  long names = 0;
+  long actions = 0;
+  long calls = 0;
+  long errors = 0;
+};
+
+// Where a run hands its findings, one at a time as they are found, and at
+// its end what it counted: a reporter of one output format.
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void finding(const Finding& finding) = 0;
+  // The statistics of a run that was not stopped, after its last finding.
+  virtual void statistics(const Statistics& statistics) = 0;
+  // The run is over and ends with `status` (128 + N when signal N stopped
+  // it).
+  virtual void end(int status) = 0;
+  // Hands what is written so far on (before a read that may wait).
+  virtual void flush() {}
+  // True when the findings go to a terminal.
+  virtual bool terminal() const { return false; }
+};
+
+}  // namespace paldrune
+
+#endif
