@@ -114,14 +114,15 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
     }
   }
   const char* closing = nullptr;
-  n = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
-  if (n == -1 && prev(c.rules, line, start, c.rules.pass)) {
+  const ArgCount args = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
+  n = args.value();
+  if (args.is(ArgCount::nolist) && prev(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     verified("pass ", end + (line[end] != '\0' ? 1 : 0));
     return ahead(end + prefix + 1);
   }
-  if (n == -1 || n == -2) return fault(FindingKind::call_syntax);
-  if (n == -3) return fault(FindingKind::call_name);
+  if (args.is(ArgCount::nolist) || args.is(ArgCount::unclosed)) return fault(FindingKind::call_syntax);
+  if (args.is(ArgCount::illegalname)) return fault(FindingKind::call_name);
   if (ioform) return fault(FindingKind::io_form);
   const long needed = required(match.kind, form, match.disambig);
   if (n < needed) return fault(FindingKind::too_few_arguments);

@@ -43,7 +43,7 @@ TEST(Argcount, Table) {
       {"(a(b), c)", 1},
       {"(actor", -2},
   };
-  for (const auto& c : cases) EXPECT_EQ(argcount(kClassic, c.text), c.expected) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(argcount(kClassic, c.text).value(), c.expected) << c.text;
 }
 
 // The compiler's reading of a list, from just after the action name, beside
@@ -113,9 +113,9 @@ TEST(Arglist, CompilerReading) {
       {"(1, // b)", -2, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(arglist(kCompiler, c.text), c.compiler) << c.text;
-    EXPECT_EQ(countargs(kCompiler, c.text, 0), c.compiler) << c.text;
-    EXPECT_EQ(countargs(kClassic, c.text, 0), c.classic) << c.text;
+    EXPECT_EQ(arglist(kCompiler, c.text).value(), c.compiler) << c.text;
+    EXPECT_EQ(countargs(kCompiler, c.text, 0).value(), c.compiler) << c.text;
+    EXPECT_EQ(countargs(kClassic, c.text, 0).value(), c.classic) << c.text;
   }
 }
 
@@ -137,10 +137,10 @@ TEST(Arglist, ClosingParenthesis) {
   };
   for (const auto& c : cases) {
     const char* close = nullptr;
-    EXPECT_GE(countargs(kCompiler, c.text, c.name, &close), 0) << c.text;
+    EXPECT_TRUE(countargs(kCompiler, c.text, c.name, &close).counted()) << c.text;
     EXPECT_EQ(close - c.text, c.compiler) << c.text;
     close = nullptr;
-    EXPECT_GE(countargs(kClassic, c.text, c.name, &close), 0) << c.text;
+    EXPECT_TRUE(countargs(kClassic, c.text, c.name, &close).counted()) << c.text;
     EXPECT_EQ(close - c.text, c.classic) << c.text;
   }
 }
@@ -149,11 +149,22 @@ TEST(Arglist, ClosingParenthesis) {
 TEST(Arglist, DeepNesting) {
   const std::string open(1000, '(');
   const std::string close(1000, ')');
-  EXPECT_EQ(arglist(kCompiler, ("(a, " + open + "b" + close + ")").c_str()), 2);
-  EXPECT_EQ(arglist(kCompiler, ("(a, " + std::string(700, '[') + "b" + std::string(700, ']') + ")").c_str()), 2);
+  EXPECT_EQ(arglist(kCompiler, ("(a, " + open + "b" + close + ")").c_str()).value(), 2);
+  EXPECT_EQ(arglist(kCompiler, ("(a, " + std::string(700, '[') + "b" + std::string(700, ']') + ")").c_str()).value(), 2);
   // A mismatch deep down leaves the list unclosed.
-  EXPECT_EQ(arglist(kCompiler, ("(" + open + "[b)" + close + ")").c_str()), -2);
-  EXPECT_EQ(arglist(kCompiler, ("(" + open + "b" + close).c_str()), -2);
+  EXPECT_EQ(arglist(kCompiler, ("(" + open + "[b)" + close + ")").c_str()).value(), -2);
+  EXPECT_EQ(arglist(kCompiler, ("(" + open + "b" + close).c_str()).value(), -2);
+}
+
+// The faults are told apart by name as well as by their numbers.
+TEST(Argcount, FaultsByName) {
+  EXPECT_TRUE(argcount(kClassic, "Take;").is(ArgCount::nolist));
+  EXPECT_TRUE(argcount(kClassic, "Take(actor").is(ArgCount::unclosed));
+  EXPECT_TRUE(argcount(kClassic, "Take(a, 1)").is(ArgCount::illegalname));
+  EXPECT_FALSE(argcount(kClassic, "Take()").is(ArgCount::nolist));
+  EXPECT_TRUE(argcount(kClassic, "Take()").counted());
+  EXPECT_EQ(arglist(kCompiler, "(1)"), ArgCount::illegalname);
+  EXPECT_EQ(arglist(kCompiler, "(a, b)"), ArgCount::of(2));
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ bool isquote(const Rules& rules, char c) { return c == rules.quote || (rules.squ
 
 }  // namespace
 
-long argcount(const Rules& rules, const char* text) {
+ArgCount argcount(const Rules& rules, const char* text) {
   const char* open = std::strchr(text, '(');
-  if (open == nullptr) return -1;
+  if (open == nullptr) return ArgCount::nolist;
   const char* close = std::strchr(open + 1, ')');
-  if (close == nullptr) return -2;
+  if (close == nullptr) return ArgCount::unclosed;
 
   // One walk of the list. A digit after a byte that is no letter (from the
   // list's second byte on) makes the list wrong whatever else it holds; the
@@ -68,7 +68,7 @@ long argcount(const Rules& rules, const char* text) {
   char previous = '\0';
   for (const char* p = first; p < close; ++p) {
     const char c = *p;
-    if (is_digit(c) && p > first && !is_letter(p[-1])) return -3;
+    if (is_digit(c) && p > first && !is_letter(p[-1])) return ArgCount::illegalname;
     if (!counting || rules.blank.has(c)) continue;
     if (previous == '\0') {
       if (!is_letter(c)) {
@@ -82,13 +82,13 @@ long argcount(const Rules& rules, const char* text) {
     }
     previous = c;
   }
-  return count;
+  return ArgCount::of(count);
 }
 
-long arglist(const Rules& rules, const char* after, const char** close) {
+ArgCount arglist(const Rules& rules, const char* after, const char** close) {
   const char* p = after;
   while (rules.blank.has(*p)) ++p;
-  if (*p != '(') return -1;
+  if (*p != '(') return ArgCount::nolist;
   Openers levels;
   long commas = 0;
   bool content = false;  // the list holds more than blanks and comments
@@ -96,11 +96,11 @@ long arglist(const Rules& rules, const char* after, const char** close) {
   bool illegal = false;  // a top-level argument begins with a digit
   for (++p;;) {
     const char c = *p;
-    if (c == '\0' || marks(p, rules.line_comment)) return -2;
+    if (c == '\0' || marks(p, rules.line_comment)) return ArgCount::unclosed;
     if (marks(p, rules.comment_open)) {
       p += rules.comment_open.size();
       while (!marks(p, rules.comment_close)) {
-        if (*p++ == '\0') return -2;
+        if (*p++ == '\0') return ArgCount::unclosed;
       }
       p += rules.comment_close.size();
       continue;
@@ -121,7 +121,7 @@ long arglist(const Rules& rules, const char* after, const char** close) {
     }
     if (isquote(rules, c)) {
       for (++p; *p != c; ++p) {
-        if (*p == '\0') return -2;
+        if (*p == '\0') return ArgCount::unclosed;
         if (*p == rules.escape && isquote(rules, p[1])) ++p;
       }
       ++p;
@@ -130,7 +130,7 @@ long arglist(const Rules& rules, const char* after, const char** close) {
     if (c == '(' || c == '[') {
       levels.push(c == '[');
     } else if (c == ')' || c == ']') {
-      if (!levels.close(c == ']')) return -2;
+      if (!levels.close(c == ']')) return ArgCount::unclosed;
     } else if (c == ',' && levels.empty()) {
       ++commas;
       begun = false;
@@ -138,14 +138,14 @@ long arglist(const Rules& rules, const char* after, const char** close) {
     ++p;
   }
   if (close != nullptr) *close = p;
-  if (illegal) return -3;
-  return content ? commas + 1 : 0;
+  if (illegal) return ArgCount::illegalname;
+  return ArgCount::of(content ? commas + 1 : 0);
 }
 
-long countargs(const Rules& rules, const char* text, std::size_t namelength, const char** close) {
+ArgCount countargs(const Rules& rules, const char* text, std::size_t namelength, const char** close) {
   if (rules.compiler_args) return arglist(rules, text + namelength, close);
-  const long n = argcount(rules, text);
-  if (n >= 0 && close != nullptr) *close = std::strchr(text, ')');
+  const ArgCount n = argcount(rules, text);
+  if (n.counted() && close != nullptr) *close = std::strchr(text, ')');
   return n;
 }
 

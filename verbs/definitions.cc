@@ -212,17 +212,17 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
 long action(Checking& c, long verb, const char* text) {
   // The list follows the keyword that begins the text.
   const KeywordRule* keyword = keywordat(c.rules, text);
-  const long n = countargs(c.rules, text, keyword == nullptr ? 0 : keyword->text.size());
-  if (n == 1) {
+  const ArgCount args = countargs(c.rules, text, keyword == nullptr ? 0 : keyword->text.size());
+  const long n = args.value();
+  if (!args.counted()) {
+    definitionerror(c, args.is(ArgCount::illegalname) ? FindingKind::definition_name : FindingKind::definition_syntax, verb,
+                    text);
+  } else if (n == 1) {
     ++c.counts.actoraction;
   } else if (n >= 2) {
     definitionerror(c, FindingKind::too_many_arguments, verb, text);
-  } else if (n == 0) {
-    definitionerror(c, FindingKind::too_few_arguments, verb, text);
-  } else if (n == -3) {
-    definitionerror(c, FindingKind::definition_name, verb, text);
   } else {
-    definitionerror(c, FindingKind::definition_syntax, verb, text);
+    definitionerror(c, FindingKind::too_few_arguments, verb, text);
   }
   c.events.definitionline(text);
   return verb;
