@@ -304,34 +304,42 @@ std::vector<long>::const_iterator WordGroups::later_end(long index) const {
   return groups_[static_cast<std::size_t>(group_[static_cast<std::size_t>(index)])].end();
 }
 
-VerbTable::Owned& VerbTable::owned(long verb) {
-  const std::size_t slot = static_cast<std::size_t>(verb + 1);
-  if (owned_.size() <= slot) owned_.resize(slot + 1);
-  return owned_[slot];
+namespace {
+
+// Appends entry `index` of `entries` to the chain `chain`.
+template <class Entries>
+void link(Entries& entries, EntryChain& chain, long index) {
+  if (chain.last >= 0) {
+    entries[static_cast<std::size_t>(chain.last)].next = index;
+  } else {
+    chain.first = index;
+  }
+  chain.last = index;
 }
+
+}  // namespace
 
 long VerbTable::addverb(std::string name, long file) {
   vname.push_back(VerbEntry{std::move(name), file});
-  owned(lastverb());
-  return lastverb();
+  owned_.emplace_back();
+  return ++lastverb_;
 }
 
 long VerbTable::addword(std::string word, long verb, long file, long line) {
-  const long index = lastword() + 1;
-  Owned& own = owned(verb);
+  const long index = lastword_ + 1;
   words.add(word, index);
   vword.push_back(WordEntry{std::move(word), verb, file, line});
-  own.words.push_back(index);
-  return index;
+  link(vword, owned_[static_cast<std::size_t>(verb + 1)].words, index);
+  return ++lastword_;
 }
 
 const std::vector<long>& VerbTable::addaction(std::string_view name, char kind, long verb, bool disambig, long file,
                                               long line) {
-  const long index = lastact() + 1;
-  Owned& own = owned(verb);
+  const long index = lastact_ + 1;
   const std::vector<long>& same = actions.add(name, index, kind, disambig);
   vact.push_back(ActionEntry{std::string(name), kind, verb, disambig, true, file, line});
-  own.actions.push_back(index);
+  link(vact, owned_[static_cast<std::size_t>(verb + 1)].actions, index);
+  ++lastact_;
   return same;
 }
 
@@ -341,12 +349,16 @@ void VerbTable::discardverbs(std::string_view name) {
     if (!entry.live || entry.name != name) continue;
     entry.live = false;
     discardnames(v);
-    for (const long a : owned(v).actions) discardaction(a);
+    for (long a = owned_[static_cast<std::size_t>(v + 1)].actions.first; a >= 0; a = vact[static_cast<std::size_t>(a)].next) {
+      discardaction(a);
+    }
   }
 }
 
 void VerbTable::discardnames(long verb) {
-  for (const long w : owned(verb).words) vword[static_cast<std::size_t>(w)].live = false;
+  for (long w = owned_[static_cast<std::size_t>(verb + 1)].words.first; w >= 0; w = vword[static_cast<std::size_t>(w)].next) {
+    vword[static_cast<std::size_t>(w)].live = false;
+  }
 }
 
 void VerbTable::discardaction(long index) {

@@ -26,6 +26,13 @@ struct VerbEntry {
   bool live = true;  // false once a replacing header has discarded it
 };
 
+// The entries of one verb in a table of entries, linked through their
+// `next`: the first and the last, -1 while there is none.
+struct EntryChain {
+  long first = -1;
+  long last = -1;
+};
+
 // One verb name: a vocabulary word of a verb.
 struct WordEntry {
   std::string word;  // the quoted word without its edge blanks; may be empty
@@ -33,6 +40,7 @@ struct WordEntry {
   long file = 0;     // file-table index of the file of its verb line
   long line = 0;     // that line, as an editor counts it
   bool live = true;  // false once discarded with its verb or its verb's names
+  long next = -1;    // the next entry of the same verb
 };
 
 // One verb action, from a doAction or ioAction line.
@@ -46,6 +54,7 @@ struct ActionEntry {
   bool live = true;  // false once discarded with its verb or redefined in it
   long file = 0;     // file-table index of the file of its doAction or ioAction line
   long line = 0;     // that line, as an editor counts it
+  long next = -1;    // the next entry of the same verb
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
@@ -251,9 +260,9 @@ class VerbTable {
   // Marks action entry `index` dead.
   void discardaction(long index);
 
-  long lastverb() const { return static_cast<long>(vname.size()) - 1; }
-  long lastword() const { return static_cast<long>(vword.size()) - 1; }
-  long lastact() const { return static_cast<long>(vact.size()) - 1; }
+  long lastverb() const { return lastverb_; }
+  long lastword() const { return lastword_; }
+  long lastact() const { return lastact_; }
 
   std::deque<VerbEntry> vname;
   std::deque<WordEntry> vword;
@@ -262,15 +271,17 @@ class VerbTable {
   WordGroups words;
 
  private:
-  // The verb names and actions of each verb, by its index + 1 (0 holds
-  // those read before the first header), so that a discard touches only
-  // its own.
+  // The verb names and the actions of each verb, by its index + 1 (0 holds
+  // those read before the first header), chained through the entries, so
+  // that a discard touches only its own.
   struct Owned {
-    std::vector<long> words;
-    std::vector<long> actions;
+    EntryChain words;
+    EntryChain actions;
   };
-  Owned& owned(long verb);
-  std::deque<Owned> owned_;
+  std::deque<Owned> owned_ = std::deque<Owned>(1);
+  long lastverb_ = -1;
+  long lastword_ = -1;
+  long lastact_ = -1;
 };
 
 }  // namespace paldrune
