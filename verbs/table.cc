@@ -310,11 +310,11 @@ namespace {
 template <class Entries>
 void link(Entries& entries, EntryChain& chain, long index) {
   if (chain.last >= 0) {
-    entries[static_cast<std::size_t>(chain.last)].next = index;
+    entries[static_cast<std::size_t>(chain.last)].next = static_cast<std::int32_t>(index);
   } else {
-    chain.first = index;
+    chain.first = static_cast<std::int32_t>(index);
   }
-  chain.last = index;
+  chain.last = static_cast<std::int32_t>(index);
 }
 
 }  // namespace
@@ -337,7 +337,7 @@ const std::vector<long>& VerbTable::addaction(std::string_view name, char kind, 
                                               long line) {
   const long index = lastact_ + 1;
   const std::vector<long>& same = actions.add(name, index, kind, disambig);
-  vact.push_back(ActionEntry{std::string(name), kind, verb, disambig, true, file, line});
+  vact.push_back(ActionEntry{std::string(name), verb, file, line, kind, disambig});
   link(vact, owned_[static_cast<std::size_t>(verb + 1)].actions, index);
   ++lastact_;
   return same;

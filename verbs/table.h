@@ -27,10 +27,11 @@ struct VerbEntry {
 };
 
 // The entries of one verb in a table of entries, linked through their
-// `next`: the first and the last, -1 while there is none.
+// `next`: the first and the last, -1 while there is none. An index of a
+// name or an action fits 32 bits, as in the action index's slots.
 struct EntryChain {
-  long first = -1;
-  long last = -1;
+  std::int32_t first = -1;
+  std::int32_t last = -1;
 };
 
 // One verb name: a vocabulary word of a verb.
@@ -40,21 +41,21 @@ struct WordEntry {
   long file = 0;     // file-table index of the file of its verb line
   long line = 0;     // that line, as an editor counts it
   bool live = true;  // false once discarded with its verb or its verb's names
-  long next = -1;    // the next entry of the same verb
+  std::int32_t next = -1;  // the next entry of the same verb: in the padding after `live`
 };
 
 // One verb action, from a doAction or ioAction line.
 struct ActionEntry {
   std::string name;  // the quoted action name without its edge blanks
-  char kind;         // 'd' (doAction) or 'i' (ioAction)
   long verb;         // index in vname of its verb; -1 before the first header
+  long file = 0;     // file-table index of the file of its doAction or ioAction line
+  long line = 0;     // that line, as an editor counts it
+  char kind = 'd';   // 'd' (doAction) or 'i' (ioAction)
   // An ioAction flagged to resolve the direct object first: its verDo call
   // takes the actor alone and its verIo call the actor and the direct object.
   bool disambig = false;
   bool live = true;  // false once discarded with its verb or redefined in it
-  long file = 0;     // file-table index of the file of its doAction or ioAction line
-  long line = 0;     // that line, as an editor counts it
-  long next = -1;    // the next entry of the same verb
+  std::int32_t next = -1;  // the next entry of the same verb
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
