@@ -58,6 +58,14 @@ CommandLine readline(const std::vector<std::string>& args) {
       s.includes.push_back(dir);
     } else if (arg.rfind("-I", 0) == 0) {
       s.includes.push_back(arg.substr(2));
+    } else if (arg == "--baseline" || arg == "--write-baseline") {
+      std::string& file = arg == "--baseline" ? s.baseline : s.writebaseline;
+      if (!argument(file) || file.empty()) return failing("option '" + arg + "' needs an argument");
+    } else if (arg.rfind("--baseline=", 0) == 0 || arg.rfind("--write-baseline=", 0) == 0) {
+      const std::size_t equals = arg.find('=');
+      std::string& file = arg[2] == 'b' ? s.baseline : s.writebaseline;
+      file = arg.substr(equals + 1);
+      if (file.empty()) return failing("option '" + arg.substr(0, equals) + "' needs an argument");
     } else if (arg == "--tads") {
       s.compiler = true;
     } else if (arg == "-D" || arg.rfind("-D", 0) == 0) {
@@ -85,6 +93,11 @@ CommandLine readline(const std::vector<std::string>& args) {
   // Names can be defined only for the reading that obeys conditionals,
   // wherever on the line that reading is asked for.
   if (!s.defines.empty() && !s.compiler) return failing("-D needs --tads");
+  // Known findings are kept out of the editor and machine formats alone.
+  if (s.format == Style::classic) {
+    if (!s.baseline.empty()) return failing("--baseline needs --format gcc, json or sarif");
+    if (!s.writebaseline.empty()) return failing("--write-baseline needs --format gcc, json or sarif");
+  }
   return line;
 }
 

@@ -251,6 +251,19 @@ void openerror(Channel& complaints, std::string_view name, int error) {
   say(complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
 }
 
+Finding unreadablebaseline(std::string_view path, int error) {
+  Finding f;
+  f.kind = FindingKind::fatal;
+  f.severity = Severity::fatal;
+  f.message.append("Couldn't read baseline ").append(path).append(": ").append(std::strerror(error));
+  return f;
+}
+
+void stalebaseline(Channel& complaints, long count, std::string_view path) {
+  say(complaints, "paldrune: note: %d baseline lines matched nothing; --write-baseline %s writes a fresh one\n",
+      {count, path});
+}
+
 void writeerror(Channel& complaints, std::string_view path, int error) {
   say(complaints, "paldrune: error writing %s: %s\n", {path, std::strerror(error)});
 }

@@ -49,6 +49,11 @@ void usage(Channel& channel);
 void keptoverflow(Channel& complaints, std::string_view name);
 void mainisoutput(Channel& complaints, std::string_view name);
 void openerror(Channel& complaints, std::string_view name, int error);
+// A baseline at `path` that cannot be read (with `error`), as the fatal
+// finding of a run that stops before it begins; and, at the end of a run,
+// `count` lines of it that matched no finding.
+Finding unreadablebaseline(std::string_view path, int error);
+void stalebaseline(Channel& complaints, long count, std::string_view path);
 void writeerror(Channel& complaints, std::string_view path, int error);
 
 // The quotes of a definition are wrong: of verb names, or of an action.

@@ -17,8 +17,10 @@ void GccReporter::finding(const Finding& f) {
 }
 
 void GccReporter::statistics(const Statistics& s) {
-  say(out_, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors\n",
+  say(out_, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors",
       {s.verbs, s.names, s.actions, s.calls, s.errors});
+  if (s.known >= 0) say(out_, ", %d known", {s.known});
+  say(out_, "\n");
 }
 
 }  // namespace paldrune

@@ -347,6 +347,11 @@ void putresult(std::string& out, const RunRecord& run, const Finding& finding, s
     }
     out += ']';
   }
+  if (finding.known != Finding::Known::no) {
+    out += ", \"suppressions\": [{\"kind\": ";
+    out += finding.known == Finding::Known::baseline ? "\"external\"" : "\"inSource\"";
+    out += "}]";
+  }
   if (bytes) out += ", \"properties\": {\"latin1\": true}";
   out += '}';
 }
@@ -434,6 +439,10 @@ std::string jsondocument(const RunRecord& run) {
     putnumber(out, s.calls);
     out += ", \"errors\": ";
     putnumber(out, s.errors);
+    if (s.known >= 0) {
+      out += ", \"known\": ";
+      putnumber(out, s.known);
+    }
     out += '}';
   } else {
     out += "null";

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/baseline.h"
 #include "report/errors.h"
 #include "run/openfile.h"
 #include "scan/filetable.h"
@@ -64,6 +65,11 @@ struct Run {
   long pending = -1;
   int depth = 0;  // of the file being read: 0 for the main file
   WaitingFiles* waiting = nullptr;
+
+  // The filter of known findings, when one is in use, and the file its
+  // baseline of this run's errors goes to ("" none).
+  const KnownFilter* known = nullptr;
+  std::string baselineout;
 
   std::size_t keepable = kMaxKept;  // bytes that may still be kept
   Channel* complaints = nullptr;    // where complaints about the run's circumstances go

@@ -362,12 +362,18 @@ int check(Run& run, const std::string& argument, Control& control) {
       unwritten = true;
     }
   }
+  if (run.known != nullptr && !run.baselineout.empty() && writewhole(run.baselineout, run.known->gathered()) != 0) {
+    classic::writefailed(out, run.baselineout);
+    unwritten = true;
+  }
   const Statistics counts{run.table.lastverb() + 1, run.table.lastword() + 1,
                           run.table.lastact() + 1 + run.counts.actoraction, run.counts.calls, run.counts.errors};
   classic::statistics(out, counts);
   if (out.findings != nullptr) out.findings->statistics(counts);
   if (unwritten) return 1;
-  return run.counts.errors == 0 ? 0 : 2;
+  // Known errors do not count for the status.
+  const long known = out.findings != nullptr ? out.findings->known() : 0;
+  return run.counts.errors - known == 0 ? 0 : 2;
 }
 
 // The reporter of the findings in the format of `settings`, writing to
@@ -411,9 +417,29 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // With findings as data, their reporter alone writes standard output: no
   // text of the classic console is formatted.
   const std::unique_ptr<FindingSink> reporter = makereporter(settings, console, args[0]);
+  // Known findings: a baseline is read before anything else is done.
+  std::unique_ptr<Baseline> baseline;
+  std::unique_ptr<KnownFilter> filter;
+  if (reporter && (!settings.baseline.empty() || !settings.writebaseline.empty())) {
+    if (!settings.baseline.empty()) {
+      std::string text;
+      if (const int error = readwhole(settings.baseline, text); error != 0) {
+        reporter->finding(classic::unreadablebaseline(settings.baseline, error));
+        reporter->end(1);
+        console.flush();
+        return 1;
+      }
+      baseline = std::make_unique<Baseline>();
+      baseline->read(text);
+    }
+    filter = std::make_unique<KnownFilter>(*reporter, baseline.get(), settings.format == Style::sarif,
+                                           !settings.writebaseline.empty());
+    run.known = filter.get();
+    run.baselineout = settings.writebaseline;
+  }
   if (reporter) {
     run.out.console = nullptr;
-    run.out.findings = reporter.get();
+    run.out.findings = filter ? static_cast<FindingSink*>(filter.get()) : reporter.get();
     run.out.quiet = true;
   } else {
     run.out.console = &console;
@@ -450,6 +476,9 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // The run is the one owner of its report files: whatever way it ended,
   // they are closed here, if they are not yet.
   closeall(run.out);
+  if (baseline && (status == 0 || status == 2) && baseline->unmatched() > 0) {
+    classic::stalebaseline(control.complaints(), baseline->unmatched(), settings.baseline);
+  }
   if (reporter) reporter->end(status);
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();

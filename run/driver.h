@@ -31,6 +31,10 @@ struct Settings {
   // at the start of each pass.
   bool compiler = false;
   std::vector<std::string> defines;
+  // With gcc, json or sarif: a baseline file whose errors are known ones
+  // (""), and a file to write the baseline of this run's errors to ("").
+  std::string baseline;
+  std::string writebaseline;
   // Where the run's complaints about its circumstances go, apart from the
   // console (standard error, for the paldrune command); nullptr for the
   // console.

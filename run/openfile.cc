@@ -174,4 +174,24 @@ FileId fileid(std::FILE* file, bool* regular) {
   return FileId{st.st_dev, st.st_ino};
 }
 
+int readwhole(const std::string& path, std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return errno != 0 ? errno : ENOENT;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  const int error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(f);
+  return error;
+}
+
+int writewhole(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return errno != 0 ? errno : EACCES;
+  const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  int error = wrote && std::fflush(f) == 0 ? 0 : (errno != 0 ? errno : EIO);
+  if (std::fclose(f) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  return error;
+}
+
 }  // namespace paldrune

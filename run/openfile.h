@@ -89,6 +89,12 @@ FileId pathid(const std::string& path);
 // opened and read again from its start).
 FileId fileid(std::FILE* file, bool* regular = nullptr);
 
+// Reads the whole file at `path` into `text`: 0, or the errno of the open or
+// the read that failed.
+int readwhole(const std::string& path, std::string& text);
+// Writes `text` as the whole file at `path`: 0, or the errno of what failed.
+int writewhole(const std::string& path, const std::string& text);
+
 }  // namespace paldrune
 
 #endif

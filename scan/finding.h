@@ -72,6 +72,9 @@ struct Finding {
   long expected = -1;    // count errors: the arguments the action takes
   long found = -1;       // and those the call passes; -1 elsewhere
   std::vector<RelatedNote> related;
+  // A finding the author already knows of: one of the baseline, or one a
+  // suppression comment marks. Only a SARIF log shows such findings.
+  enum class Known { no, baseline, comment } known = Known::no;
 };
 
 // The statistics of a run that was not stopped.
@@ -81,6 +84,7 @@ struct Statistics {
   long actions = 0;
   long calls = 0;
   long errors = 0;
+  long known = -1;  // the errors that are known; -1 when nothing makes any known
 };
 
 // Where a run hands its findings, one at a time as they are found, and at
@@ -98,6 +102,8 @@ class FindingSink {
   virtual void flush() {}
   // True when the findings go to a terminal.
   virtual bool terminal() const { return false; }
+  // The errors handed in so far that were known ones.
+  virtual long known() const { return 0; }
 };
 
 }  // namespace paldrune

@@ -20,6 +20,7 @@
 
 #include "tests/slurp.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -877,3 +878,38 @@ TEST(MainFileIsOutput, AnIncludedOutputFileIsRead) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// A baseline in a CI job: written once for the cellar game under --tads,
+// read back by a run that then exits 0 with nothing but its closing line; a
+// new mistake, with every line below it moved, is the only error written.
+TEST(Baseline, WrittenOnceThenReadInAJob) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  fs::copy(kExamples / "cellar", dir.path(), fs::copy_options::recursive);
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const auto run = [&](std::vector<std::string> args, const std::string& status) {
+    const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+    args.insert(args.begin(), {"--tads", "-I", "lib", "-f", "gcc"});
+    args.push_back("game.t");
+    EXPECT_EQ(finish(start(dir.path(), args, {in.get(), console.get(), errors.get()})), status);
+    return slurp(dir / "..stdout");
+  };
+  const std::string all = run({"--write-baseline", "known.txt"}, "exit 2");
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 9) << all;  // 4 errors, their notes and the closing line
+  const std::string baseline = slurp(dir / "known.txt");
+  EXPECT_EQ(std::count(baseline.begin(), baseline.end(), '\n'), 4) << baseline;
+  EXPECT_EQ(run({"--baseline", "known.txt"}, "exit 0"),
+            "paldrune: 11 verbs, 21 verb names, 13 verb actions, 28 verb calls, 4 errors, 4 known\n");
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+
+  const std::string objects = slurp(dir / "objects.t");
+  writefile(dir / "objects.t", "// one line more\r\n" + objects + "lamp2: item\r\n  verDoLight(actor, x) = { }\r\n;\r\n");
+  const std::string after = run({"--baseline", "known.txt"}, "exit 2");
+  EXPECT_EQ(after.substr(0, after.find('\n')), "objects.t:" + std::to_string(std::count(objects.begin(), objects.end(), '\n') + 3) +
+                                                    ": error: Too many arguments in lightVerb call: verDoLight(actor, x) = { }")
+      << after;
+  EXPECT_NE(after.find("29 verb calls, 5 errors, 4 known\n"), std::string::npos) << after;
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3) << after;  // the error, its note, the closing line
+}

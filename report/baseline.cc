@@ -1,0 +1,67 @@
+#include "report/baseline.h"
+
+namespace paldrune {
+
+bool baselined(const Finding& finding) {
+  return finding.severity == Severity::error && finding.kind != FindingKind::fatal &&
+         finding.kind != FindingKind::write_error;
+}
+
+std::string baselineline(const Finding& f) {
+  std::string line = f.place.known() ? f.place.path : std::string("paldrune");
+  line.append(": ").append(severityword(f.severity)).append(": ").append(f.message);
+  if (!f.text.empty()) line.append(": ").append(f.text);
+  return line;
+}
+
+void Baseline::read(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) ++lines_[std::string(line)];
+  }
+}
+
+bool Baseline::take(const std::string& line) {
+  const auto it = lines_.find(line);
+  if (it == lines_.end() || it->second == 0) return false;
+  --it->second;
+  return true;
+}
+
+long Baseline::unmatched() const {
+  long n = 0;
+  for (const auto& [line, left] : lines_) n += left;
+  return n;
+}
+
+void KnownFilter::finding(const Finding& f) {
+  if (baselined(f) || (f.known != Finding::Known::no && f.severity != Severity::fatal)) {
+    const std::string line = baselined(f) ? baselineline(f) : std::string();
+    if (gather_ && baselined(f)) gathered_.append(line).append("\n");
+    Finding::Known known = f.known;
+    if (known == Finding::Known::no && baseline_ != nullptr && baselined(f) && baseline_->take(line)) {
+      known = Finding::Known::baseline;
+    }
+    if (known != Finding::Known::no) {
+      if (f.severity == Severity::error) ++known_;
+      if (!keepknown_) return;
+      Finding marked = f;
+      marked.known = known;
+      inner_.finding(marked);
+      return;
+    }
+  }
+  inner_.finding(f);
+}
+
+void KnownFilter::statistics(const Statistics& statistics) {
+  Statistics s = statistics;
+  // The count is told only when something could make findings known.
+  s.known = baseline_ != nullptr || known_ > 0 ? known_ : -1;
+  inner_.statistics(s);
+}
+
+}  // namespace paldrune

@@ -1,0 +1,70 @@
+// Findings an author already knows of: a baseline file of earlier errors,
+// and the filter that keeps them out of the editor and machine formats and
+// out of the exit status.
+#ifndef PALDRUNE_REPORT_BASELINE_H
+#define PALDRUNE_REPORT_BASELINE_H
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "scan/finding.h"
+
+namespace paldrune {
+
+// True for the findings that a baseline records and knows: errors, but no
+// fatal stop and no write error.
+bool baselined(const Finding& finding);
+
+// A finding's line in a baseline: its gcc line without ":LINE", so that a
+// finding keeps its line when the lines before it change:
+// "objects.t: error: Too few arguments in putVerb call: ioPutIn(actor)".
+std::string baselineline(const Finding& finding);
+
+// The lines of a baseline file, each standing for one finding.
+class Baseline {
+ public:
+  // Takes the lines of `text`: each ends at a line feed, a carriage return
+  // before it is dropped, and an empty line is none.
+  void read(std::string_view text);
+  // True when `line` is one of the lines not yet taken: it is taken.
+  bool take(const std::string& line);
+  // The lines that no finding took.
+  long unmatched() const;
+
+ private:
+  std::map<std::string, long, std::less<>> lines_;  // line -> how many are left
+};
+
+// Hands the findings of a run on to `inner`, the reporter of the format,
+// but those that are known: a finding that a baseline line stands for, or
+// one a suppression comment marks. Those go on only when `keepknown` (SARIF,
+// which shows them as suppressed); they do not count for the exit status.
+// When asked, it gathers the baseline line of every error found, known ones
+// included.
+class KnownFilter final : public FindingSink {
+ public:
+  // `baseline` may be nullptr (only comments make findings known).
+  KnownFilter(FindingSink& inner, Baseline* baseline, bool keepknown, bool gather)
+      : inner_(inner), baseline_(baseline), keepknown_(keepknown), gather_(gather) {}
+  void finding(const Finding& finding) override;
+  void statistics(const Statistics& statistics) override;
+  void end(int status) override { inner_.end(status); }
+  void flush() override { inner_.flush(); }
+  bool terminal() const override { return inner_.terminal(); }
+  long known() const override { return known_; }
+  // The baseline lines of the errors found, one a line.
+  const std::string& gathered() const { return gathered_; }
+
+ private:
+  FindingSink& inner_;
+  Baseline* baseline_;
+  const bool keepknown_;
+  const bool gather_;
+  long known_ = 0;
+  std::string gathered_;
+};
+
+}  // namespace paldrune
+
+#endif
