@@ -76,6 +76,7 @@ void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind 
   f.kind = errkind;
   f.severity = Severity::error;
   f.place = out.files->place(at);
+  if (out.files->ignored(at.file, at.line)) f.known = Finding::Known::comment;
   if (part != nullptr) {
     f.message.append(part->named).append(named).append(part->before).append(verbname(table, verb));
     f.message.append(part->after.substr(0, part->after.size() - 1));
@@ -335,6 +336,7 @@ void sharedaction(Report& out, const Where& at, std::string_view name, std::stri
     f.severity = Severity::note;
     f.message.append("Verb Action '").append(name).append("' not unique [ ").append(a).append(" and ").append(b).append(" ]");
     f.place = out.files->place(at);
+    if (out.files->ignored(at.file, at.line)) f.known = Finding::Known::comment;
     f.verb = b;
     f.action = name;
     reportfinding(out, f);
@@ -346,7 +348,7 @@ void sharedaction(Report& out, const Where& at, std::string_view name, std::stri
 }
 
 void duplicatename(Report& out, std::string_view word, std::string_view a, std::string_view afile, std::string_view b,
-                   std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace) {
+                   std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace, bool ignored) {
   if (out.console != nullptr) say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n", {word, a, b});
   say(out.ferr,
       "Duplicate Verb Name: '%s' used by both of the following:\n"
@@ -357,6 +359,7 @@ void duplicatename(Report& out, std::string_view word, std::string_view a, std::
   f.kind = FindingKind::duplicate_verb_name;
   f.message.append("Verb Name \"").append(word).append("\" not unique [ ").append(a).append(" and ").append(b).append(" ]");
   f.place = bplace;
+  if (ignored) f.known = Finding::Known::comment;
   f.verb = b;
   std::string note;
   note.append("\"").append(word).append("\" is also a word of ").append(a).append(" here");

@@ -79,9 +79,9 @@ void sharedaction(Report& out, const Where& at, std::string_view name, std::stri
                   std::string_view bfile);
 // A verb name of two verbs, `a` before `b` (with their header files), whose
 // verb lines stand at `aplace` and `bplace`: on the console, in the error
-// file and as an error.
+// file and as an error, one a suppression comment marks when `ignored`.
 void duplicatename(Report& out, std::string_view word, std::string_view a, std::string_view afile, std::string_view b,
-                   std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace);
+                   std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace, bool ignored);
 
 // The note of a call error of kind `errkind` that goes with it where the
 // action it names, `entry`, is defined: what the call's method (its prefix

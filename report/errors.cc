@@ -68,7 +68,8 @@ void ReportEvents::namesbegin() { classic::namesbegin(out_); }
 void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second) {
   classic::duplicatename(out_, first.word, verbname(table_, first.verb), verbfile(out_, table_, first.verb),
                          verbname(table_, second.verb), verbfile(out_, table_, second.verb),
-                         out_.files->place(first.file, first.line), out_.files->place(second.file, second.line));
+                         out_.files->place(first.file, first.line), out_.files->place(second.file, second.line),
+                         out_.files->ignored(second.file, second.line));
 }
 
 void ReportEvents::quotestop(const Where& at, bool action, long code) {

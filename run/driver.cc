@@ -232,6 +232,8 @@ class EntryReading {
   void start(const ScanPoint* from) {
     reader_ = replay_ != nullptr ? readers_.take(*replay_) : readers_.take(input_.get());
     if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
+    // The editor and machine formats leave out what suppression comments mark.
+    if (run_.out.findings != nullptr) reader_->setmarks(&entry().marks);
     if (from != nullptr) reader_->skip(from->pieces);
     scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
                             : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
@@ -417,10 +419,11 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // With findings as data, their reporter alone writes standard output: no
   // text of the classic console is formatted.
   const std::unique_ptr<FindingSink> reporter = makereporter(settings, console, args[0]);
-  // Known findings: a baseline is read before anything else is done.
+  // Known findings (of a baseline, or marked by suppression comments) are
+  // kept out by a filter; a baseline is read before anything else is done.
   std::unique_ptr<Baseline> baseline;
   std::unique_ptr<KnownFilter> filter;
-  if (reporter && (!settings.baseline.empty() || !settings.writebaseline.empty())) {
+  if (reporter) {
     if (!settings.baseline.empty()) {
       std::string text;
       if (const int error = readwhole(settings.baseline, text); error != 0) {

@@ -12,6 +12,7 @@
 
 #include "scan/finding.h"
 #include "scan/linereader.h"
+#include "scan/marks.h"
 
 namespace paldrune {
 
@@ -39,6 +40,9 @@ struct FileEntry {
   // read them, for the verification pass; nullptr for a file that is opened
   // again.
   std::unique_ptr<KeptInput> kept;
+  // The lines that suppression comments mark, for the editor and machine
+  // formats.
+  IgnoreMarks marks;
 };
 
 class FileTable {
@@ -64,6 +68,11 @@ class FileTable {
     return SourcePlace{(*this)[entry].path, line};
   }
   SourcePlace place(const Where& at) const { return place(at.file, at.line); }
+
+  // True when a suppression comment marks line `line` of entry `entry`.
+  bool ignored(long entry, long line) const {
+    return entry >= 0 && static_cast<std::size_t>(entry) < entries_.size() && (*this)[entry].marks.marked(line);
+  }
 
  private:
   std::deque<FileEntry> entries_;  // a deque: an entry stays where it is while others are added

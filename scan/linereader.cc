@@ -46,6 +46,10 @@ void LineReader::restart(std::FILE* input) {
   at_ = 0;
   covered_ = nullptr;
   hidden_ = 0;
+  marks_ = nullptr;
+  offset_ = 0;
+  lines_ = blocklines_ = 0;
+  nextstart_ = true;
 }
 
 void LineReader::restart(const KeptInput& kept) {
@@ -190,6 +194,9 @@ bool LineReader::fill() {
     *covered_ = hidden_;
     covered_ = nullptr;
   }
+  offset_ += whole_;
+  lines_ += blocklines_;
+  blocklines_ = 0;
   // The rest of a piece that goes on in the file moves to the front.
   const std::size_t tail = size_ - whole_;
   if (tail != 0) std::memmove(text_, text_ + whole_, tail);
@@ -210,6 +217,13 @@ bool LineReader::fill() {
     return false;
   }
   mapends();
+  if (marks_ != nullptr && whole_ != 0) {
+    // Looked at before the scan can change the block's bytes.
+    const bool start = nextstart_;
+    blocklines_ = static_cast<long>(std::count(text_, text_ + whole_, '\n'));
+    nextstart_ = text_[whole_ - 1] == '\n';
+    marks_->block(text_, whole_, offset_, lines_, start);
+  }
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scan/marks.h"
+
 namespace paldrune {
 
 // The most bytes one read delivers unless the reader is given another
@@ -79,6 +81,9 @@ class LineReader {
     budget_ = budget;
   }
   bool overflowed() const { return overflowed_; }
+  // Hands every block read from now on to `marks` (nullptr: none), which
+  // looks for suppression comments in it. Ends with restart().
+  void setmarks(IgnoreMarks* marks) { marks_ = marks; }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -157,6 +162,13 @@ class LineReader {
   KeptInput* keep_ = nullptr;
   std::size_t* budget_ = nullptr;
   bool overflowed_ = false;
+  // For the marks: where the block begins in the file, the line feeds
+  // before it and in it, and whether it begins a line and the next one does.
+  IgnoreMarks* marks_ = nullptr;
+  std::size_t offset_ = 0;
+  long lines_ = 0;
+  long blocklines_ = 0;
+  bool nextstart_ = true;
   // The text, with kLineSlack bytes before it and after it.
   alignas(64) char buffer_[kLineSlack + kBlockBytes + kLineSlack] = {};
   char* const text_ = buffer_ + kLineSlack;

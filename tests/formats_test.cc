@@ -101,7 +101,7 @@ std::string gccofjson(const json& doc) {
            std::to_string(s.at("verb_names").get<long>()) + " verb names, " +
            std::to_string(s.at("verb_actions").get<long>()) + " verb actions, " +
            std::to_string(s.at("verb_calls").get<long>()) + " verb calls, " + std::to_string(s.at("errors").get<long>()) +
-           " errors\n";
+           " errors" + (s.contains("known") ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") + "\n";
   }
   return out;
 }
@@ -126,14 +126,16 @@ std::string placeof(const json& location) {
          std::to_string(physical.at("region").at("startLine").get<long>());
 }
 
-// The gcc lines of the findings that a SARIF log says; `placed` tells for
-// each result whether its finding has a place of its own (one without is
-// located at the main file's first line).
+// The gcc lines of the findings that a SARIF log says, but the suppressed
+// ones, which gcc does not write; `placed` tells for each of the others
+// whether its finding has a place of its own (one without is located at the
+// main file's first line).
 std::string gccofsarif(const json& log, const std::vector<bool>& placed) {
   std::string out;
   const json& results = log.at("runs").at(0).at("results");
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    const json& r = results[i];
+  std::size_t i = 0;
+  for (const json& r : results) {
+    if (r.contains("suppressions")) continue;
     const bool latin1 = r.contains("properties") && r.at("properties").value("latin1", false);
     const auto str = [latin1](const json& v) { return latin1 ? latin1bytes(v.get<std::string>()) : v.get<std::string>(); };
     std::string text = str(r.at("message").at("text"));
@@ -150,8 +152,18 @@ std::string gccofsarif(const json& log, const std::vector<bool>& placed) {
         out += placeof(note) + ": note: " + str(note.at("message").at("text")) + "\n";
       }
     }
+    ++i;
   }
   return out;
+}
+
+// The suppressed errors of a SARIF log.
+long suppressederrors(const json& log) {
+  long n = 0;
+  for (const json& r : log.at("runs").at(0).at("results")) {
+    if (r.contains("suppressions") && r.at("level") == "error") ++n;
+  }
+  return n;
 }
 
 // The gcc output without its closing line of counts.
@@ -195,6 +207,10 @@ TEST_P(Formats, JsonAndSarifSayWhatTheGccLinesSay) {
   std::vector<bool> placed;
   for (const json& f : parsed.at("findings")) placed.push_back(!f.at("file").is_null());
   EXPECT_EQ(gccofsarif(log, placed), usage ? "" : findingsonly(gcc.out));
+  // What JSON counts as known, SARIF shows as suppressed.
+  const json& statistics = parsed.at("statistics");
+  const long known = statistics.is_object() && statistics.contains("known") ? statistics.at("known").get<long>() : 0;
+  EXPECT_EQ(suppressederrors(log), known);
   // Every result's rule is one of the run's rules, at its index.
   const json& rules = log.at("runs").at(0).at("tool").at("driver").at("rules");
   for (const json& r : log.at("runs").at(0).at("results")) {
