@@ -265,6 +265,17 @@ void stalebaseline(Channel& complaints, long count, std::string_view path) {
       {count, path});
 }
 
+void tabhint(Channel& complaints, long count) {
+  say(complaints,
+      "paldrune: hint: %d lines start a verb definition after a tab, which the classic reading does not see; --tads "
+      "reads them\n",
+      {count});
+}
+
+void rereadhint(Channel& complaints, std::string_view name, long count) {
+  say(complaints, "paldrune: hint: %s was read %d times; --tads reads each file once a pass\n", {name, count});
+}
+
 void writeerror(Channel& complaints, std::string_view path, int error) {
   say(complaints, "paldrune: error writing %s: %s\n", {path, std::strerror(error)});
 }

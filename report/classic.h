@@ -54,6 +54,10 @@ void openerror(Channel& complaints, std::string_view name, int error);
 // `count` lines of it that matched no finding.
 Finding unreadablebaseline(std::string_view path, int error);
 void stalebaseline(Channel& complaints, long count, std::string_view path);
+// The hints of a classic run: `count` lines that begin a verb definition
+// after a tab, and a file, `name`, read `count` times.
+void tabhint(Channel& complaints, long count);
+void rereadhint(Channel& complaints, std::string_view name, long count);
 void writeerror(Channel& complaints, std::string_view path, int error);
 
 // The quotes of a definition are wrong: of verb names, or of an action.

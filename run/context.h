@@ -68,6 +68,9 @@ struct Run {
 
   // The filter of known findings, when one is in use, and the file its
   // baseline of this run's errors goes to ("" none).
+  // Hints for the classic reading are gathered (standard error is a
+  // terminal).
+  bool hints = false;
   const KnownFilter* known = nullptr;
   std::string baselineout;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 #include <new>
@@ -233,7 +234,11 @@ class EntryReading {
     reader_ = replay_ != nullptr ? readers_.take(*replay_) : readers_.take(input_.get());
     if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
     // The editor and machine formats leave out what suppression comments mark.
-    if (run_.out.findings != nullptr) reader_->setmarks(&entry().marks);
+    if (run_.out.findings != nullptr) reader_->survey(&entry().marks);
+    // The hint of definitions after tabs counts each name's file once.
+    if (run_.hints && run_.phase == 0 && run_.named.at(entry().name) == static_cast<long>(entry_)) {
+      reader_->survey(&entry().tabbed);
+    }
     if (from != nullptr) reader_->skip(from->pieces);
     scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
                             : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
@@ -393,6 +398,29 @@ std::unique_ptr<FindingSink> makereporter(const Settings& settings, Channel& con
   return std::make_unique<MachineReporter>(console, format, std::move(record));
 }
 
+// The hints of a classic run on `to`: the verb definitions after tabs it
+// could not see, and the file it read most often, when one was read more
+// than twice (the first in table order of those read most often).
+void hints(const Run& run, Channel& to) {
+  long tabbed = 0;
+  std::map<std::string, long> reads;
+  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
+    tabbed += run.files[e].tabbed.count();
+    ++reads[run.files[e].name];
+  }
+  if (tabbed > 0) classic::tabhint(to, tabbed);
+  long most = 2;
+  const std::string* name = nullptr;
+  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
+    const long n = reads[run.files[e].name];
+    if (n > most) {
+      most = n;
+      name = &run.files[e].name;
+    }
+  }
+  if (name != nullptr) classic::rereadhint(to, *name, most);
+}
+
 }  // namespace
 
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
@@ -447,17 +475,21 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   } else {
     run.out.console = &console;
   }
+  // Hints for the classic reading go to a standard error that someone reads.
+  run.hints = !settings.compiler && settings.diagnostics != nullptr && settings.diagnostics->terminal();
   Control control(run, settings, console);
   // A write that waits (a console that nobody reads) and that a stop cuts
   // short is not tried again: the run stops instead.
   std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
   if (settings.diagnostics != nullptr) written.push_back(settings.diagnostics);
   for (Channel* channel : written) channel->stopwhen([&control] { return control.stopping(); });
+  bool interrupted = false;
   try {
     status = check(run, args[0], control);
   } catch (const FatalExit& fatal) {
     status = fatal.status;
   } catch (const Interrupted&) {
+    interrupted = true;
     // What the channels hold is written out whole; a write that fails is told.
     closeall(run.out);
     for (const Channel* file : {&run.out.fsum, &run.out.ferr}) {
@@ -482,6 +514,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   if (baseline && (status == 0 || status == 2) && baseline->unmatched() > 0) {
     classic::stalebaseline(control.complaints(), baseline->unmatched(), settings.baseline);
   }
+  if (run.hints && !interrupted) hints(run, *settings.diagnostics);
   if (reporter) reporter->end(status);
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();

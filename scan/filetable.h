@@ -12,7 +12,7 @@
 
 #include "scan/finding.h"
 #include "scan/linereader.h"
-#include "scan/marks.h"
+#include "scan/surveys.h"
 
 namespace paldrune {
 
@@ -43,6 +43,9 @@ struct FileEntry {
   // The lines that suppression comments mark, for the editor and machine
   // formats.
   IgnoreMarks marks;
+  // The verb definitions after a tab that its reading in the definition
+  // pass met, for a hint of the classic reading.
+  TabbedDefinitions tabbed;
 };
 
 class FileTable {

@@ -46,7 +46,7 @@ void LineReader::restart(std::FILE* input) {
   at_ = 0;
   covered_ = nullptr;
   hidden_ = 0;
-  marks_ = nullptr;
+  surveys_[0] = surveys_[1] = nullptr;
   offset_ = 0;
   lines_ = blocklines_ = 0;
   nextstart_ = true;
@@ -217,12 +217,14 @@ bool LineReader::fill() {
     return false;
   }
   mapends();
-  if (marks_ != nullptr && whole_ != 0) {
+  if (surveys_[0] != nullptr && whole_ != 0) {
     // Looked at before the scan can change the block's bytes.
     const bool start = nextstart_;
     blocklines_ = static_cast<long>(std::count(text_, text_ + whole_, '\n'));
     nextstart_ = text_[whole_ - 1] == '\n';
-    marks_->block(text_, whole_, offset_, lines_, start);
+    for (BlockSurvey* survey : surveys_) {
+      if (survey != nullptr) survey->block(text_, whole_, offset_, lines_, start);
+    }
   }
   return true;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scan/marks.h"
+#include "scan/surveys.h"
 
 namespace paldrune {
 
@@ -81,9 +81,11 @@ class LineReader {
     budget_ = budget;
   }
   bool overflowed() const { return overflowed_; }
-  // Hands every block read from now on to `marks` (nullptr: none), which
-  // looks for suppression comments in it. Ends with restart().
-  void setmarks(IgnoreMarks* marks) { marks_ = marks; }
+  // Hands every block read from now on to `survey` too, as it is read (at
+  // most two of them). Ends with restart().
+  void survey(BlockSurvey* survey) {
+    if (survey != nullptr) (surveys_[0] == nullptr ? surveys_[0] : surveys_[1]) = survey;
+  }
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -162,9 +164,9 @@ class LineReader {
   KeptInput* keep_ = nullptr;
   std::size_t* budget_ = nullptr;
   bool overflowed_ = false;
-  // For the marks: where the block begins in the file, the line feeds
+  // For the surveys: where the block begins in the file, the line feeds
   // before it and in it, and whether it begins a line and the next one does.
-  IgnoreMarks* marks_ = nullptr;
+  BlockSurvey* surveys_[2] = {};
   std::size_t offset_ = 0;
   long lines_ = 0;
   long blocklines_ = 0;

@@ -31,6 +31,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -913,3 +914,101 @@ TEST(Baseline, WrittenOnceThenReadInAJob) {
   EXPECT_NE(after.find("29 verb calls, 5 errors, 4 known\n"), std::string::npos) << after;
   EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3) << after;  // the error, its note, the closing line
 }
+
+// ---------------------------------------------------------------------------
+// Hints of the classic reading, on a standard error that is a terminal: the
+// cellar game's tab-indented definitions and its header read three times.
+// Standard output and the report files are those of a run whose standard
+// error is no terminal; --tads and a game without either give no hint.
+struct Hinted {
+  const char* title;
+  const char* game;  // a folder of examples/, "" for the example game
+  std::vector<std::string> args;
+  const char* hints;
+  std::vector<std::pair<const char*, const char*>> files = {};  // written in place of a game
+};
+
+class Hints : public testing::TestWithParam<Hinted> {};
+
+TEST_P(Hints, OnlyOnATerminal) {
+  const Hinted& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  if (!c.files.empty()) {
+    for (const auto& [file, text] : c.files) writefile(dir / file, text);
+  } else if (std::string(c.game).empty()) {
+    putexample(dir.path());
+  } else {
+    fs::copy(kExamples / c.game, dir.path(), fs::copy_options::recursive);
+  }
+  std::vector<std::string> args = c.args;
+  args.push_back("game.t");
+  const Fd in = openat("/dev/null", O_RDONLY);
+
+  // Standard error a file: nothing on it.
+  Outputs plain;
+  std::string plainstatus;
+  {
+    const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+    plainstatus = finish(start(dir.path(), args, {in.get(), console.get(), errors.get()}));
+    EXPECT_EQ(slurp(dir / "..stderr"), "") << c.title;
+    plain.console = slurp(dir / "..stdout");
+    readfiles(dir.path(), plain);
+  }
+
+  Fd master(posix_openpt(O_RDWR | O_NOCTTY));
+  if (master.get() < 0 || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) GTEST_SKIP() << "no terminal";
+  fcntl(master.get(), F_SETFD, FD_CLOEXEC);
+  const char* name = ptsname(master.get());
+  ASSERT_NE(name, nullptr);
+  Fd terminal = openat(name, O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal.get(), 0);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const pid_t pid = start(dir.path(), args, {in.get(), console.get(), terminal.get()});
+  terminal.reset();
+  std::string shown;
+  EXPECT_TRUE(readuntil(master.get(), shown));
+  Outputs hinted;
+  const std::string status = finish(pid);
+  hinted.console = slurp(dir / "..stdout");
+  readfiles(dir.path(), hinted);
+  EXPECT_EQ(unixlines(shown), c.hints) << c.title;
+  EXPECT_EQ(status, plainstatus) << c.title;
+  EXPECT_EQ(hinted.console, plain.console) << c.title;
+  EXPECT_EQ(hinted.list, plain.list) << c.title;
+  EXPECT_EQ(hinted.record, plain.record) << c.title;
+}
+
+constexpr const char* kCellarHints =
+    "paldrune: hint: 2 lines start a verb definition after a tab, which the classic reading does not see; --tads "
+    "reads them\n"
+    "paldrune: hint: THINGS.T was read 3 times; --tads reads each file once a pass\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Hints,
+    testing::Values(Hinted{"classic", "cellar", {"-I", "lib"}, kCellarHints},
+                    Hinted{"quiet", "cellar", {"-q", "-I", "lib"}, kCellarHints},
+                    Hinted{"gcc", "cellar", {"-f", "gcc", "-I", "lib"}, kCellarHints},
+                    Hinted{"json", "cellar", {"-f", "json", "-I", "lib"}, kCellarHints},
+                    Hinted{"compiler reading", "cellar", {"--tads", "-I", "lib"}, ""},
+                    Hinted{"no tabs, no header read again", "", {}, ""},
+                    // A tabbed file read four times counts once; a tab that
+                    // is not in a line's leading blanks, or a word that only
+                    // begins with a keyword, counts not at all.
+                    Hinted{"a file read four times",
+                           "",
+                           {"-f", "gcc"},
+                           "paldrune: hint: 3 lines start a verb definition after a tab, which the classic reading "
+                           "does not see; --tads reads them\n"
+                           "paldrune: hint: V.T was read 4 times; --tads reads each file once a pass\n",
+                           {{"game.t", "#include \"v.t\"\n#include \"v.t\"\n#include \"v.t\"\n#include \"v.t\"\n"},
+                            {"v.t", "takeVerb: deepverb\n \tverb = 'take'\n\tdoAction = 'Take'\r\n"
+                                    "\tverbose = true\n  x\tverb\n\taction(actor) = { }\n;\n"}}}),
+    [](const testing::TestParamInfo<Hinted>& info) {
+      std::string name = info.param.title;
+      for (char& ch : name) {
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))) ch = '_';
+      }
+      return name;
+    });

@@ -1,5 +1,5 @@
 // Suppression comments as a file is read: which lines they mark.
-#include "scan/marks.h"
+#include "scan/surveys.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::vector<long> markedlines(const std::string& text, long lines, std::size_t p
   LineReader reader{std::string_view(text)};
   reader.setpiece(piece);
   IgnoreMarks marks;
-  reader.setmarks(&marks);
+  reader.survey(&marks);
   std::size_t length = 0;
   while (reader.next(length) != nullptr) {
   }
@@ -69,7 +69,7 @@ TEST(IgnoreMarks, ReadAgain) {
   IgnoreMarks marks;
   for (int pass = 0; pass < 2; ++pass) {
     LineReader reader{std::string_view(text)};
-    reader.setmarks(&marks);
+    reader.survey(&marks);
     ASSERT_TRUE(reader.skip(pass == 0 ? 0 : 3));
     std::size_t length = 0;
     while (reader.next(length) != nullptr) {

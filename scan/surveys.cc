@@ -1,0 +1,75 @@
+#include "scan/surveys.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace paldrune {
+
+void IgnoreMarks::mark(long line) {
+  if (lines_.empty() || lines_.back() < line) lines_.push_back(line);
+}
+
+void IgnoreMarks::block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) {
+  const std::size_t end = offset + whole;
+  if (end <= done_) return;
+  std::size_t from = done_ > offset ? done_ - offset : 0;
+  done_ = end;
+  const std::string_view bytes(text, whole);
+  // Line feeds are counted only up to each marker found: most blocks hold
+  // none, and cost one search.
+  std::size_t counted = 0;
+  long line = lines + 1;
+  for (std::size_t at = bytes.find(kMarker, from); at != std::string_view::npos; at = bytes.find(kMarker, from)) {
+    line += static_cast<long>(std::count(text + counted, text + at, '\n'));
+    counted = at;
+    // The marker's line, and the next one when only blanks stand before it.
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] != '\n') --start;
+    bool alone = start > 0 || linestart;
+    for (std::size_t k = start; alone && k < at; ++k) alone = text[k] == ' ' || text[k] == '\t';
+    mark(line);
+    if (alone) mark(line + 1);
+    from = at + kMarker.size();
+  }
+}
+
+namespace {
+
+constexpr std::string_view kDefinitionWords[] = {"verb", "action", "doAction", "ioAction"};
+
+bool identbyte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t offset, long, bool linestart) {
+  const std::size_t end = offset + whole;
+  if (end <= done_) return;
+  std::size_t from = done_ > offset ? done_ - offset : 0;
+  done_ = end;
+  // Each tab is looked at: most lines hold none.
+  for (const char* tab = static_cast<const char*>(std::memchr(text + from, '\t', whole - from)); tab != nullptr;) {
+    const char* start = tab;
+    while (start > text && (start[-1] == ' ' || start[-1] == '\t')) --start;
+    const char* word = tab;
+    while (word < text + whole && (*word == ' ' || *word == '\t')) ++word;
+    const bool atline = start > text ? start[-1] == '\n' : linestart;
+    if (atline) {
+      const std::string_view rest(word, static_cast<std::size_t>(text + whole - word));
+      for (const std::string_view w : kDefinitionWords) {
+        if (rest.starts_with(w) && (rest.size() == w.size() || !identbyte(rest[w.size()]))) {
+          ++count_;
+          break;
+        }
+      }
+    }
+    // The next tab after this line's leading run.
+    const std::size_t next = static_cast<std::size_t>(word - text);
+    tab = next < whole ? static_cast<const char*>(std::memchr(word, '\t', whole - next)) : nullptr;
+  }
+}
+
+bool IgnoreMarks::marked(long line) const { return std::binary_search(lines_.begin(), lines_.end(), line); }
+
+}  // namespace paldrune

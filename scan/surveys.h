@@ -1,0 +1,61 @@
+// What is looked for in each block of a file as it is read: the lines that
+// suppression comments mark, and the verb definitions after a tab.
+#ifndef PALDRUNE_SCAN_SURVEYS_H
+#define PALDRUNE_SCAN_SURVEYS_H
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace paldrune {
+
+// What looks through each block of a file as it is read (LineReader::survey).
+class BlockSurvey {
+ public:
+  virtual ~BlockSurvey() = default;
+  // A block of the file: `text` holds `whole` bytes of whole pieces, from
+  // byte `offset` of the file on, after `lines` line feeds; `linestart`
+  // tells whether the block begins a line. The bytes are as read, before any
+  // scan changes them.
+  virtual void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) = 0;
+};
+
+// The lines of a file that suppression comments mark: a line that holds the
+// bytes "// paldrune: ignore" anywhere, and the line after one where only
+// blanks stand before them.
+class IgnoreMarks final : public BlockSurvey {
+ public:
+  static constexpr std::string_view kMarker = "// paldrune: ignore";
+
+  // The bytes of the file looked through before are passed over, so a file
+  // read again (or read on after it was closed) marks nothing twice.
+  void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) override;
+
+  // True when line `line` (as an editor counts it) is marked.
+  bool marked(long line) const;
+  // True when some line is.
+  bool any() const { return !lines_.empty(); }
+
+ private:
+  void mark(long line);
+  std::vector<long> lines_;  // rising
+  std::size_t done_ = 0;     // bytes of the file looked through
+};
+
+// The lines of a file that begin a verb definition after a tab: whose
+// leading blanks and tabs hold a tab, followed by "verb", "action",
+// "doAction" or "ioAction" as a whole word. The classic reading does not see
+// them.
+class TabbedDefinitions final : public BlockSurvey {
+ public:
+  void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) override;
+  long count() const { return count_; }
+
+ private:
+  long count_ = 0;
+  std::size_t done_ = 0;  // as in IgnoreMarks
+};
+
+}  // namespace paldrune
+
+#endif
