@@ -39,7 +39,8 @@ long Baseline::unmatched() const {
 
 void KnownFilter::finding(const Finding& f) {
   if (baselined(f) || (f.known != Finding::Known::no && f.severity != Severity::fatal)) {
-    const std::string line = baselined(f) ? baselineline(f) : std::string();
+    // The line is made only where a baseline is read or written.
+    const std::string line = baselined(f) && (gather_ || baseline_ != nullptr) ? baselineline(f) : std::string();
     if (gather_ && baselined(f)) gathered_.append(line).append("\n");
     Finding::Known known = f.known;
     if (known == Finding::Known::no && baseline_ != nullptr && baselined(f) && baseline_->take(line)) {

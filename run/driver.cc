@@ -207,6 +207,7 @@ class EntryReading {
       nested(next);
     }
     done();
+    entry().marks.finish();
     if (replay_ != nullptr) {
       // Each file is read at most once a pass: the bytes are no longer needed.
       release();
@@ -234,7 +235,7 @@ class EntryReading {
     reader_ = replay_ != nullptr ? readers_.take(*replay_) : readers_.take(input_.get());
     if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
     // The editor and machine formats leave out what suppression comments mark.
-    if (run_.out.findings != nullptr) reader_->survey(&entry().marks);
+    if (run_.out.findings != nullptr && !entry().marks.complete()) reader_->survey(&entry().marks);
     // The hint of definitions after tabs counts each name's file once.
     if (run_.hints && run_.phase == 0 && run_.named.at(entry().name) == static_cast<long>(entry_)) {
       reader_->survey(&entry().tabbed);

@@ -220,7 +220,12 @@ bool LineReader::fill() {
   if (surveys_[0] != nullptr && whole_ != 0) {
     // Looked at before the scan can change the block's bytes.
     const bool start = nextstart_;
-    blocklines_ = static_cast<long>(std::count(text_, text_ + whole_, '\n'));
+    // The line feeds are the piece ends but the cuts and a last line's end
+    // without one: the bit map counts them.
+    const auto cutsin = static_cast<long>(std::lower_bound(cuts_.begin(), cuts_.end(), whole_) - cuts_.begin());
+    const bool lastcut = cutsin > 0 && cuts_[static_cast<std::size_t>(cutsin - 1)] == whole_ - 1;
+    blocklines_ = static_cast<long>(countbits(ends_, 0, whole_)) - cutsin -
+                  (text_[whole_ - 1] != '\n' && !lastcut ? 1 : 0);
     nextstart_ = text_[whole_ - 1] == '\n';
     for (BlockSurvey* survey : surveys_) {
       if (survey != nullptr) survey->block(text_, whole_, offset_, lines_, start);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace paldrune {
 
@@ -14,12 +15,17 @@ void IgnoreMarks::block(const char* text, std::size_t whole, std::size_t offset,
   if (end <= done_) return;
   std::size_t from = done_ > offset ? done_ - offset : 0;
   done_ = end;
-  const std::string_view bytes(text, whole);
   // Line feeds are counted only up to each marker found: most blocks hold
-  // none, and cost one search.
+  // none, and cost one search, which skips ahead by the marker's length.
+  static const std::boyer_moore_horspool_searcher searcher(kMarker.begin(), kMarker.end());
+  const char* const stop = text + whole;
+  const auto find = [&](std::size_t start) {
+    const char* hit = std::search(text + start, stop, searcher);
+    return hit == stop ? std::string_view::npos : static_cast<std::size_t>(hit - text);
+  };
   std::size_t counted = 0;
   long line = lines + 1;
-  for (std::size_t at = bytes.find(kMarker, from); at != std::string_view::npos; at = bytes.find(kMarker, from)) {
+  for (std::size_t at = find(from); at != std::string_view::npos; at = find(from)) {
     line += static_cast<long>(std::count(text + counted, text + at, '\n'));
     counted = at;
     // The marker's line, and the next one when only blanks stand before it.

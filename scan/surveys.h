@@ -35,11 +35,16 @@ class IgnoreMarks final : public BlockSurvey {
   bool marked(long line) const;
   // True when some line is.
   bool any() const { return !lines_.empty(); }
+  // The whole file has been looked through: a reading again need not hand
+  // its blocks on.
+  void finish() { complete_ = true; }
+  bool complete() const { return complete_; }
 
  private:
   void mark(long line);
   std::vector<long> lines_;  // rising
   std::size_t done_ = 0;     // bytes of the file looked through
+  bool complete_ = false;
 };
 
 // The lines of a file that begin a verb definition after a tab: whose
