@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/process.h"
 #include "cli/usage.h"
+#include "platform/process.h"
+#include "platform/system.h"
 #include "run/driver.h"
 
 namespace {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
   // Before anything is opened: no file of the run may become descriptor 0, 1
   // or 2.
   paldrune::openstandard();
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  paldrune::platform::binarystreams();
+  const std::vector<std::string> args = paldrune::platform::arguments(argc, argv);
   const paldrune::CommandLine line = paldrune::readline(args);
   switch (line.action) {
     case paldrune::CommandLine::Action::help:

@@ -1,10 +1,10 @@
 #include "report/channel.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/system.h"
 
 namespace paldrune {
 
@@ -20,8 +20,7 @@ void Channel::attach(std::FILE* stream, LineEnd end) {
   stream_ = stream;
   owned_ = false;
   end_ = end;
-  const int fd = stream != nullptr ? fileno(stream) : -1;
-  terminal_ = fd >= 0 && isatty(fd) == 1;
+  terminal_ = platform::terminal(stream);
   start();
 }
 
@@ -33,7 +32,7 @@ void Channel::capture(std::string* sink) {
 
 bool Channel::open(const char* path, LineEnd end) {
   // Binary mode: the line-end translation is done here, the same on every host.
-  stream_ = std::fopen(path, "wb");
+  stream_ = platform::openwrite(path);
   if (stream_ == nullptr) return false;
   owned_ = true;
   terminal_ = false;
@@ -85,9 +84,8 @@ void Channel::writeout(std::string_view text) {
     fail(errno);
     return;
   }
-  const int fd = fileno(stream_);
   while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
+    const long n = platform::writesome(stream_, text.data(), text.size());
     if (n > 0) {
       text.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EINTR) {

@@ -1,7 +1,6 @@
 #include "run/driver.h"
 
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "report/errors.h"
 #include "report/gcc.h"
 #include "report/machinereporter.h"
+#include "platform/system.h"
 #include "run/context.h"
 #include "run/openfile.h"
 #include "run/passes.h"
@@ -393,8 +393,7 @@ std::unique_ptr<FindingSink> makereporter(const Settings& settings, Channel& con
   RunRecord record;
   record.reading = settings.compiler ? "tads" : "classic";
   record.mainpath = mainpath;
-  std::error_code error;
-  record.workdir = std::filesystem::current_path(error).string();
+  record.workdir = platform::workdir();
   const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
   return std::make_unique<MachineReporter>(console, format, std::move(record));
 }

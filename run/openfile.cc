@@ -1,18 +1,12 @@
 #include "run/openfile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/system.h"
 #include "scan/chars.h"
 
 namespace paldrune {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,7 +21,7 @@ std::string withslashes(std::string name) {
 struct Trial {
   bool opening;
   std::FILE* file = nullptr;   // opened
-  struct stat found = {};      // looked at
+  platform::PathStatus found = {};  // looked at
   bool cut = false;            // a signal cut an open short: no more tries are made
   int error = 0;               // no descriptor was left: no more tries are made
   std::vector<std::string> tried = {};  // each distinct path tried, in order
@@ -39,11 +33,10 @@ bool trypath(const std::string& path, Trial& trial) {
   if (path.empty() || trial.over()) return false;
   if (std::find(trial.tried.begin(), trial.tried.end(), path) == trial.tried.end()) trial.tried.push_back(path);
   if (!trial.opening) {
-    return stat(path.c_str(), &trial.found) == 0 && !S_ISDIR(trial.found.st_mode) && access(path.c_str(), R_OK) == 0;
+    return platform::lookat(path, trial.found) && !trial.found.directory && trial.found.readable;
   }
-  std::error_code error;
-  if (fs::is_directory(path, error)) return false;
-  trial.file = std::fopen(path.c_str(), "rb");
+  if (platform::isdirectory(path)) return false;
+  trial.file = platform::openread(path);
   if (trial.file == nullptr) {
     if (errno == EINTR) trial.cut = true;
     if (outofdescriptors(errno)) trial.error = errno;
@@ -56,7 +49,7 @@ bool trypath(const std::string& path, Trial& trial) {
 // "" when there is none. The path found is `path` as the disk spells it.
 std::string foldedpath(const std::string& base, const std::string& path, FolderNames& names, Trial& trial) {
   const bool absolute = !path.empty() && path[0] == '/';
-  fs::path found = absolute ? fs::path("/") : fs::path(base);
+  std::string found = absolute ? std::string("/") : base;
   std::string spelled = absolute ? "/" : "";
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -67,10 +60,11 @@ std::string foldedpath(const std::string& base, const std::string& path, FolderN
     if (part.empty()) continue;
     std::string best = part;
     if (part != "." && part != "..") {
-      best = names.match(found.empty() ? std::string(".") : found.string(), part, trial.error);
+      best = names.match(found.empty() ? std::string(".") : found, part, trial.error);
       if (best.empty()) return "";
     }
-    found /= best;
+    if (!found.empty() && found.back() != '/') found += '/';
+    found += best;
     if (!spelled.empty() && spelled.back() != '/') spelled += '/';
     spelled += best;
   }
@@ -98,7 +92,7 @@ std::string trynames(const std::string& written, const std::string& upper, const
   FolderNames own;  // for one look-up alone
   FolderNames& names = given != nullptr ? *given : own;
   std::string path = trythree("", written, upper, trial, names);
-  if (!path.empty() || trial.over() || withslashes(written).starts_with('/')) return path;
+  if (!path.empty() || trial.over() || platform::absolute(written)) return path;
   for (std::string dir : dirs) {
     if (dir.empty()) continue;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -117,17 +111,14 @@ std::string FolderNames::match(const std::string& folder, const std::string& par
   auto [at, fresh] = folders_.try_emplace(folder);
   if (fresh) {
     ++reads_;
-    std::error_code listing;
-    for (fs::directory_iterator it(folder, listing), last; !listing && it != last; it.increment(listing)) {
-      const std::string name = it->path().filename().string();
+    std::vector<std::string> entries;
+    const int listing = platform::listfolder(folder, entries);
+    for (const std::string& name : entries) {
       auto [named, added] = at->second.try_emplace(upper(name), name);
       if (!added && name < named->second) named->second = name;
     }
-    // The listing's errors are errno values.
-    const std::error_category* category = &listing.category();
-    const bool errnos = category == &std::generic_category() || category == &std::system_category();
-    if (listing && errnos && outofdescriptors(listing.value())) {
-      error = listing.value();
+    if (outofdescriptors(listing)) {
+      error = listing;
       folders_.erase(at);
       return "";
     }
@@ -154,28 +145,21 @@ Located locateentry(const std::string& written, const std::string& upper, const 
   Trial trial{false};
   Located located;
   located.path = trynames(written, upper, dirs, trial, names);
-  if (!located.path.empty()) located.id = FileId{trial.found.st_dev, trial.found.st_ino};
+  if (!located.path.empty()) located.id = trial.found.id;
   located.error = trial.error;
   located.tried = std::move(trial.tried);
   return located;
 }
 
 FileId pathid(const std::string& path) {
-  struct stat st = {};
-  if (stat(path.c_str(), &st) != 0) return FileId{};
-  return FileId{st.st_dev, st.st_ino};
+  platform::PathStatus status;
+  return platform::lookat(path, status) ? status.id : FileId{};
 }
 
-FileId fileid(std::FILE* file, bool* regular) {
-  struct stat st = {};
-  const bool known = fstat(fileno(file), &st) == 0;
-  if (regular != nullptr) *regular = known && S_ISREG(st.st_mode);
-  if (!known) return FileId{};
-  return FileId{st.st_dev, st.st_ino};
-}
+FileId fileid(std::FILE* file, bool* regular) { return platform::fileid(file, regular); }
 
 int readwhole(const std::string& path, std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = platform::openread(path);
   if (f == nullptr) return errno != 0 ? errno : ENOENT;
   char buffer[65536];
   std::size_t n;
@@ -186,7 +170,7 @@ int readwhole(const std::string& path, std::string& text) {
 }
 
 int writewhole(const std::string& path, const std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = platform::openwrite(path);
   if (f == nullptr) return errno != 0 ? errno : EACCES;
   const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   int error = wrote && std::fflush(f) == 0 ? 0 : (errno != 0 ? errno : EIO);

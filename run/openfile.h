@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace paldrune {
 
 // A source file as it was opened: the stream, and the path through which it
@@ -59,16 +61,6 @@ Opened openentry(const std::string& written, const std::string& upper, const std
 
 // Opens the file at `path`, as one try of openentry().
 Opened openpath(const std::string& path);
-
-// A file on its disk: its device and inode; `known` false for no file.
-struct FileId {
-  bool known = false;
-  unsigned long long device = 0;
-  unsigned long long inode = 0;
-  FileId() = default;
-  FileId(unsigned long long d, unsigned long long i) : known(true), device(d), inode(i) {}
-  auto operator<=>(const FileId&) const = default;
-};
 
 // The file that openentry() would open, found by the same tries without
 // opening anything (so that a FIFO does not block): the path of the try that

@@ -1,8 +1,8 @@
 // The process around a run of the paldrune command: its standard descriptors
 // and the signals that end it. Only the command sets these up; a run called
 // in-process (by the tests, the fuzz target) gets none of it.
-#ifndef PALDRUNE_CLI_PROCESS_H
-#define PALDRUNE_CLI_PROCESS_H
+#ifndef PALDRUNE_PLATFORM_PROCESS_H
+#define PALDRUNE_PLATFORM_PROCESS_H
 
 #include <csignal>
 

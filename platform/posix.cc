@@ -1,0 +1,152 @@
+// The system calls on POSIX systems (Linux, macOS, the BSDs).
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "platform/process.h"
+#include "platform/system.h"
+
+namespace paldrune {
+
+volatile std::sig_atomic_t stopsignal = 0;
+
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void setaction(int signal, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  for (const int s : kStopSignals) sigaddset(&action.sa_mask, s);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked call returns with EINTR
+  sigaction(signal, &action, nullptr);
+}
+
+// Runs with all three stop signals blocked, so it is never entered twice.
+// Only calls that are safe in a signal handler.
+void onstop(int signal) {
+  const int saved = errno;
+  if (stopsignal == 0) stopsignal = signal;
+  for (const int s : kStopSignals) {
+    struct sigaction now = {};
+    if (sigaction(s, nullptr, &now) == 0 && now.sa_handler == onstop) setaction(s, SIG_DFL);
+  }
+  errno = saved;
+}
+
+}  // namespace
+
+void openstandard() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 || errno != EBADF) continue;
+    // The lowest free descriptor is `fd`: those below it are open by now.
+    const int opened = open("/dev/null", O_RDWR);
+    if (opened < 0) return;
+    if (opened != fd) {
+      close(opened);
+      return;
+    }
+  }
+}
+
+void catchsignals() {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+  for (const int s : kStopSignals) {
+    struct sigaction before = {};
+    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    setaction(s, onstop);
+  }
+}
+
+int dieby(int signal) {
+  setaction(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  return 128 + signal;
+}
+
+namespace platform {
+
+bool lookat(const std::string& path, PathStatus& status) {
+  struct stat st = {};
+  if (stat(path.c_str(), &st) != 0) return false;
+  status.directory = S_ISDIR(st.st_mode);
+  status.readable = access(path.c_str(), R_OK) == 0;
+  status.id = FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return true;
+}
+
+bool isdirectory(const std::string& path) {
+  struct stat st = {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::FILE* openread(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+std::FILE* openwrite(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+
+FileId fileid(std::FILE* file, bool* regular) {
+  struct stat st = {};
+  const bool known = fstat(fileno(file), &st) == 0;
+  if (regular != nullptr) *regular = known && S_ISREG(st.st_mode);
+  if (!known) return FileId{};
+  return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+int listfolder(const std::string& folder, std::vector<std::string>& names) {
+  errno = 0;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return errno != 0 ? errno : ENOENT;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir);
+    if (entry == nullptr) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  closedir(dir);
+  return error;
+}
+
+bool absolute(std::string_view path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+std::string workdir() {
+  std::vector<char> buffer(PATH_MAX > 0 ? PATH_MAX : 4096);
+  for (;;) {
+    if (getcwd(buffer.data(), buffer.size()) != nullptr) return buffer.data();
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool terminal(std::FILE* stream) {
+  const int fd = stream != nullptr ? fileno(stream) : -1;
+  return fd >= 0 && isatty(fd) == 1;
+}
+
+long writesome(std::FILE* stream, const char* data, std::size_t size) {
+  return static_cast<long>(::write(fileno(stream), data, size));
+}
+
+void binarystreams() {}
+
+std::vector<std::string> arguments(int argc, char** argv) { return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc); }
+
+}  // namespace platform
+}  // namespace paldrune

@@ -1,0 +1,84 @@
+// The system calls of the checker, the only place that knows which system
+// it runs on. Paths are UTF-8 and use '/' or '\' between components; each
+// system's own form (UTF-16 on Windows) is made here.
+#ifndef PALDRUNE_PLATFORM_SYSTEM_H
+#define PALDRUNE_PLATFORM_SYSTEM_H
+
+#include <compare>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paldrune {
+
+// The identity of a file on disk: two paths name the same file when their
+// ids are equal (a device and an inode; a volume serial number and a file
+// index on Windows).
+struct FileId {
+  bool known = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  FileId() = default;
+  FileId(unsigned long long d, unsigned long long i) : known(true), device(d), inode(i) {}
+  auto operator<=>(const FileId&) const = default;
+};
+
+namespace platform {
+
+// What a look at a path, which opens nothing that could block (a FIFO),
+// finds.
+struct PathStatus {
+  bool directory = false;
+  bool readable = false;  // a file this process may open for reading
+  FileId id;
+};
+
+// Looks at `path`: false, with errno set, when there is nothing there.
+bool lookat(const std::string& path, PathStatus& status);
+// True when `path` is a folder.
+bool isdirectory(const std::string& path);
+
+// Opens `path` for reading, or for writing from empty, in binary mode;
+// nullptr with errno set when it cannot. A name the system forbids (on
+// Windows: one holding :*?"<>|, a device name such as CON, a trailing dot or
+// blank) fails as a missing file does.
+std::FILE* openread(const std::string& path);
+std::FILE* openwrite(const std::string& path);
+
+// The id of an open file, and whether it is a regular file (one that can be
+// read twice).
+FileId fileid(std::FILE* file, bool* regular);
+
+// The names of the entries of `folder` ("." and ".." left out), in the
+// order the system gives them: 0, or the errno of the listing that failed.
+int listfolder(const std::string& folder, std::vector<std::string>& names);
+
+// True when `path` does not name a place below the working directory: it
+// begins with '/' (or on Windows with '\', a drive letter or a UNC name).
+bool absolute(std::string_view path);
+
+// The working directory, with '/' between components; "" when it cannot be
+// told.
+std::string workdir();
+
+// True when `stream` is a terminal.
+bool terminal(std::FILE* stream);
+
+// Writes some of `size` bytes at `data` to the descriptor of `stream`,
+// bypassing its buffer: the number written, or -1 with errno set (EINTR: a
+// signal cut the write short before anything was written).
+long writesome(std::FILE* stream, const char* data, std::size_t size);
+
+// Puts standard input, output and error in binary mode, so that every byte
+// written is the one meant on every system.
+void binarystreams();
+
+// The words of the command line after the program's name, as UTF-8.
+std::vector<std::string> arguments(int argc, char** argv);
+
+}  // namespace platform
+}  // namespace paldrune
+
+#endif
