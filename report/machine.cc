@@ -269,12 +269,25 @@ void putfinding(std::string& out, const Finding& finding) {
 
 // A SARIF artifactLocation: relative to SRCROOT, or a file URI of its own for
 // an absolute path.
+// The file: URI of an absolute path, or "" for a relative one: a path from
+// the root ("/games/x.t"), a drive letter's ("C:/games/x.t", whose colon
+// stays) or a UNC name ("//server/share/x.t").
+std::string fileuri(std::string_view path) {
+  const bool drive = path.size() >= 2 && path[1] == ':' && is_letter(path[0]);
+  if (drive) return "file:///" + std::string(path.substr(0, 2)) + uripath(path.substr(2));
+  const std::string uri = uripath(path);
+  if (uri.starts_with("//")) return "file:" + uri;
+  if (uri.starts_with("/")) return "file://" + uri;
+  return {};
+}
+
 void putartifact(std::string& out, std::string_view path) {
-  std::string uri = uripath(path);
+  const std::string absolute = fileuri(path);
   out += "{\"uri\": ";
-  if (!uri.empty() && uri[0] == '/') {
-    putstring(out, "file://" + uri, false);
+  if (!absolute.empty()) {
+    putstring(out, absolute, false);
   } else {
+    const std::string uri = uripath(path);
     putstring(out, uri, false);
     out += ", \"uriBaseId\": \"SRCROOT\"";
   }
@@ -484,10 +497,10 @@ std::string sariflog(const RunRecord& run) {
   out += rules.empty() ? "]\n" : "\n          ]\n";
   out += "        }\n      },\n";
   if (!run.workdir.empty()) {
-    std::string root = uripath(run.workdir);
-    while (!root.empty() && root.back() == '/') root.pop_back();
+    std::string root = fileuri(run.workdir);
+    if (!root.ends_with('/')) root += '/';
     out += "      \"originalUriBaseIds\": {\"SRCROOT\": {\"uri\": ";
-    putstring(out, "file://" + root + "/", false);
+    putstring(out, root, false);
     out += "}},\n";
   }
   out += "      \"columnKind\": \"utf16CodeUnits\",\n";

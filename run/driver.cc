@@ -84,8 +84,10 @@ class Control final : public ReadWatch {
 Opened openinput(Run& run, std::size_t entry) {
   const FileEntry& source = run.files[static_cast<long>(entry)];
   if (!source.located.empty()) return openpath(source.located);
+  // An included file's name is spelt as on disk; the main file's stays as
+  // the user wrote it.
   return openentry(source.written, source.name, entry == 0 ? std::vector<std::string>{} : run.includes,
-                   &run.folders);
+                   &run.folders, entry != 0);
 }
 
 // True when the main file is the list file or the error file in `dir` ("" the

@@ -24,6 +24,7 @@ struct Trial {
   platform::PathStatus found = {};  // looked at
   bool cut = false;            // a signal cut an open short: no more tries are made
   int error = 0;               // no descriptor was left: no more tries are made
+  bool ondisk = false;         // the file name is spelt as the folder lists it
   std::vector<std::string> tried = {};  // each distinct path tried, in order
   bool over() const { return cut || error != 0; }
 };
@@ -71,15 +72,29 @@ std::string foldedpath(const std::string& base, const std::string& path, FolderN
   return spelled;
 }
 
+// `path`, which a try opened, with its file-name part as its folder lists
+// it, when the trial asks for that: a case-blind disk opens a name in any
+// case, and the folder alone tells the real one.
+std::string spelt(const std::string& path, FolderNames& names, Trial& trial) {
+  if (!trial.ondisk) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string file = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  int error = 0;  // a folder that cannot be listed leaves the name as it is
+  if (file.empty() || names.has(folder, file, error) || error != 0) return path;
+  const std::string disk = names.match(folder, file, error);
+  return disk.empty() ? path : path.substr(0, slash == std::string::npos ? 0 : slash + 1) + disk;
+}
+
 // The three tries of `written` and `upper` below `base`, a folder ending in
 // '/' or "" for the working directory; the path of the one that succeeds, or
 // "".
 std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial,
                      FolderNames& names) {
   const std::string asw = withslashes(written);
-  if (trypath(base + asw, trial)) return base + asw;
+  if (trypath(base + asw, trial)) return spelt(base + asw, names, trial);
   const std::string asu = withslashes(upper);
-  if (asu != asw && trypath(base + asu, trial)) return base + asu;
+  if (asu != asw && trypath(base + asu, trial)) return spelt(base + asu, names, trial);
   if (trial.over()) return "";
   const std::string folded = foldedpath(base, asu, names, trial);
   if (!folded.empty() && trypath(base + folded, trial)) return base + folded;
@@ -107,29 +122,42 @@ std::string trynames(const std::string& written, const std::string& upper, const
 
 bool outofdescriptors(int error) { return error == EMFILE || error == ENFILE; }
 
-std::string FolderNames::match(const std::string& folder, const std::string& part, int& error) {
+const FolderNames::Listing* FolderNames::listing(const std::string& folder, int& error) {
   auto [at, fresh] = folders_.try_emplace(folder);
   if (fresh) {
     ++reads_;
     std::vector<std::string> entries;
-    const int listing = platform::listfolder(folder, entries);
-    for (const std::string& name : entries) {
-      auto [named, added] = at->second.try_emplace(upper(name), name);
-      if (!added && name < named->second) named->second = name;
-    }
-    if (outofdescriptors(listing)) {
-      error = listing;
+    const int failed = platform::listfolder(folder, entries);
+    if (outofdescriptors(failed)) {
+      error = failed;
       folders_.erase(at);
-      return "";
+      return nullptr;
+    }
+    for (std::string& name : entries) {
+      auto [named, added] = at->second.folded.try_emplace(upper(name), name);
+      if (!added && name < named->second) named->second = name;
+      at->second.names.insert(std::move(name));
     }
   }
-  const auto found = at->second.find(upper(part));
-  return found != at->second.end() ? found->second : std::string();
+  return &at->second;
+}
+
+std::string FolderNames::match(const std::string& folder, const std::string& part, int& error) {
+  const Listing* list = listing(folder, error);
+  if (list == nullptr) return "";
+  const auto found = list->folded.find(upper(part));
+  return found != list->folded.end() ? found->second : std::string();
+}
+
+bool FolderNames::has(const std::string& folder, const std::string& part, int& error) {
+  const Listing* list = listing(folder, error);
+  return list != nullptr && list->names.count(part) != 0;
 }
 
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
-                 FolderNames* names) {
+                 FolderNames* names, bool ondisk) {
   Trial trial{true};
+  trial.ondisk = ondisk;
   std::string path = trynames(written, upper, dirs, trial, names);
   return Opened{trial.file, std::move(path), trial.error, std::move(trial.tried)};
 }
@@ -141,8 +169,9 @@ Opened openpath(const std::string& path) {
 }
 
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs,
-                    FolderNames* names) {
+                    FolderNames* names, bool ondisk) {
   Trial trial{false};
+  trial.ondisk = ondisk;
   Located located;
   located.path = trynames(written, upper, dirs, trial, names);
   if (!located.path.empty()) located.id = trial.found.id;

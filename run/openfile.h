@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,21 @@ class FolderNames {
   // (see outofdescriptors()) and is not remembered, so that a later look-up
   // lists it again.
   std::string match(const std::string& folder, const std::string& part, int& error);
+  // True when `folder` holds an entry named `part` exactly (as match(), for
+  // a folder that cannot be listed).
+  bool has(const std::string& folder, const std::string& part, int& error);
   // How many folders have been read.
   int reads() const { return reads_; }
 
  private:
-  // folder -> its entries' names upper-cased -> the first such name
-  std::map<std::string, std::map<std::string, std::string>> folders_;
+  struct Listing {
+    std::map<std::string, std::string> folded;  // a name upper-cased -> the first such name
+    std::set<std::string> names;                // every name as it is
+  };
+  // The listing of `folder`, read when it is first asked for; nullptr when it
+  // cannot be read for want of a descriptor (`error` set).
+  const Listing* listing(const std::string& folder, int& error);
+  std::map<std::string, Listing> folders_;
   int reads_ = 0;
 };
 
@@ -56,8 +66,13 @@ class FolderNames {
 // readable file fails. The folders read for the case-blind try are kept in
 // `names`, when given, for the next look-ups of the run. A try that fails for
 // want of a descriptor ends the tries, with the errno in Opened::error.
+//
+// With `ondisk`, the file-name part of the path found is spelt as the folder
+// lists it, where the file system found the file under another case of the
+// name (a case-blind disk: Windows, macOS, a vfat folder): what the system
+// says decides it, for each file.
 Opened openentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
-                 FolderNames* names = nullptr);
+                 FolderNames* names = nullptr, bool ondisk = false);
 
 // Opens the file at `path`, as one try of openentry().
 Opened openpath(const std::string& path);
@@ -72,7 +87,7 @@ struct Located {
   std::vector<std::string> tried;  // as Opened::tried
 };
 Located locateentry(const std::string& written, const std::string& upper, const std::vector<std::string>& dirs = {},
-                    FolderNames* names = nullptr);
+                    FolderNames* names = nullptr, bool ondisk = false);
 
 // The id of the file at `path` (not known when there is none).
 FileId pathid(const std::string& path);

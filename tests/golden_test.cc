@@ -46,18 +46,17 @@ std::string difference(const std::string& got, const std::string& want) {
          "\n--- expected:\n" + want.substr(from, 120);
 }
 
-#ifdef PALDRUNE_SANITIZED
-// Below this many descriptors a run may use them all up, and the
-// sanitizers' runtime, which needs descriptors of its own for some of its
-// checks, reports errors that are none.
-constexpr long kSanitizerDescriptors = 32;
-#endif
+// Below this many descriptors a run may use them all up: such a case is
+// about running out of them. The sanitizers' runtime, which needs
+// descriptors of its own for some of its checks, reports errors that are
+// none there.
+constexpr long kFewDescriptors = 32;
 
 // The shell commands that put the limits of a case's `limits` file on its
 // run: "files N" allows N open descriptors, "memory MIB" that much address
 // space, except in a build with the sanitizers, whose shadow memory alone is
 // more than any such limit. `skip` is set for a case that a build with the
-// sanitizers cannot run (fewer than kSanitizerDescriptors files).
+// sanitizers cannot run (fewer than kFewDescriptors files).
 std::string limits(const fs::path& source, bool& skip) {
   skip = false;
   if (!fs::exists(source / "limits")) return "";
@@ -70,7 +69,7 @@ std::string limits(const fs::path& source, bool& skip) {
     if (what == "files") {
       out += "ulimit -n " + std::to_string(n) + " && ";
 #ifdef PALDRUNE_SANITIZED
-      if (n < kSanitizerDescriptors) skip = true;
+      if (n < kFewDescriptors) skip = true;
 #endif
     } else if (what == "memory") {
 #ifndef PALDRUNE_SANITIZED
@@ -87,12 +86,53 @@ std::string limits(const fs::path& source, bool& skip) {
 // "@WORK@", so that an output that names it (a SARIF log) is the same in
 // every run.
 std::string withwork(std::string text, const fs::path& work) {
-  const std::string path = work.string();
-  for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
-    text.replace(at, path.size(), "@WORK@");
-    at += 6;
+  // Under wine the folder is Z:/tmp/..., whose file: URI has one slash more.
+  for (const std::string& path : {"/Z:" + work.string(), "Z:" + work.string(), work.string()}) {
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+      text.replace(at, path.size(), "@WORK@");
+      at += 6;
+    }
   }
   return text;
+}
+
+// The checker that the cases run: the one built beside the tests, or the one
+// that PALDRUNE_BIN names, through the program that PALDRUNE_EMULATOR names
+// when it is set (wine, for a Windows build), as a shell command.
+std::string checker() {
+  const char* bin = std::getenv("PALDRUNE_BIN");
+  const char* emulator = std::getenv("PALDRUNE_EMULATOR");
+  std::string command = shellquoted(bin != nullptr && *bin != '\0' ? bin : PALDRUNE_BIN);
+  if (emulator != nullptr && *emulator != '\0') command = shellquoted(emulator) + " " + command;
+  return command;
+}
+
+bool emulated() {
+  const char* emulator = std::getenv("PALDRUNE_EMULATOR");
+  return emulator != nullptr && *emulator != '\0';
+}
+
+// Why a case cannot run under an emulator of another system, or "": a case
+// about running out of descriptors needs ulimit, which the emulator's
+// system does not have (a case whose limits only keep a long run in bounds
+// runs without them), and a link to a device (/dev/full, /dev/stdin) leads
+// nowhere on that system.
+std::string foreign(const fs::path& source) {
+  if (fs::exists(source / "limits")) {
+    for (const auto& line : paldrune::lines(slurp(source / "limits"))) {
+      if (line.rfind("files ", 0) == 0 && std::atol(line.c_str() + 6) < kFewDescriptors) {
+        return "it runs out of descriptors under ulimit -n, which Windows has not";
+      }
+    }
+  }
+  const fs::path in = source / "in";
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(in, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_symlink() && fs::read_symlink(it->path()).string().rfind("/dev/", 0) == 0) {
+      return "its input links to a device, " + fs::read_symlink(it->path()).string();
+    }
+  }
+  return "";
 }
 
 class Golden : public testing::TestWithParam<std::string> {};
@@ -100,8 +140,12 @@ class Golden : public testing::TestWithParam<std::string> {};
 TEST_P(Golden, MatchesExpectedOutput) {
   const fs::path source = fs::path(GOLDEN_DIR) / GetParam();
   bool skip = false;
-  const std::string limited = limits(source, skip);
+  const std::string limited = emulated() ? std::string() : limits(source, skip);
   if (skip) GTEST_SKIP() << "a run out of descriptors, which the sanitizers' own checks need";
+  if (emulated()) {
+    const std::string why = foreign(source);
+    if (!why.empty()) GTEST_SKIP() << why;
+  }
   char pattern[] = "/tmp/paldrune-golden-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path work = pattern;
@@ -112,7 +156,7 @@ TEST_P(Golden, MatchesExpectedOutput) {
   // itself may have been given are closed, so that "files N" leaves the run
   // the N descriptors from 0 up.
   std::string command = "cd " + shellquoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
-                        limited + "exec " + shellquoted(PALDRUNE_BIN);
+                        limited + "exec " + checker();
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
   // Standard error goes with the console, or apart where the case says so.
   const bool apart = fs::exists(source / "stderr-apart");

@@ -195,6 +195,9 @@ TEST(Machine, ArtifactLocations) {
       {"sub dir/\xC3\xA9.t", R"({"uri": "sub%20dir/%C3%A9.t", "uriBaseId": "SRCROOT"})"},
       {"/home/a/game/x.t", R"({"uri": "file:///home/a/game/x.t"})"},
       {"\\games\\x.t", R"({"uri": "file:///games/x.t"})"},
+      {"C:\\games\\x.t", R"({"uri": "file:///C:/games/x.t"})"},
+      {"c:/my games/x.t", R"({"uri": "file:///c:/my%20games/x.t"})"},
+      {"\\\\server\\share\\x.t", R"({"uri": "file://server/share/x.t"})"},
       {"..\\lib\\x.t", R"({"uri": "../lib/x.t", "uriBaseId": "SRCROOT"})"},
   };
   for (const Row& row : rows) {
@@ -216,6 +219,10 @@ TEST(Machine, SourceRoot) {
       {"/home/a/my game/", "file:///home/a/my%20game/"},
       {"/home/\xC3\xA9l\xE8ve", "file:///home/%C3%A9l%E8ve/"},
       {"/", "file:///"},
+      // Windows: a drive letter keeps its colon, a UNC name its server.
+      {"C:/Users/a/game", "file:///C:/Users/a/game/"},
+      {"Z:/", "file:///Z:/"},
+      {"//server/share/game", "file://server/share/game/"},
   };
   for (const Row& row : rows) {
     RunRecord run = machinerun({});

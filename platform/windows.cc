@@ -1,0 +1,294 @@
+// The system calls on Windows. Paths are UTF-8 inside the checker and UTF-16
+// at every call; a name that is not valid UTF-8 (an include written in
+// Windows-1251, say) is taken in the system's ANSI code page.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+
+#include "platform/process.h"
+#include "platform/system.h"
+
+namespace paldrune {
+
+volatile std::sig_atomic_t stopsignal = 0;
+
+namespace {
+
+// UTF-16 of `text`: from UTF-8, or from the ANSI code page when it is no
+// valid UTF-8.
+std::wstring wide(std::string_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  UINT page = CP_UTF8;
+  int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (n == 0) {
+    page = CP_ACP;
+    n = MultiByteToWideChar(page, 0, text.data(), size, nullptr, 0);
+  }
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(page, page == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0, text.data(), size, out.data(), n);
+  return out;
+}
+
+std::string narrow(const wchar_t* text, std::size_t length) {
+  if (length == 0) return {};
+  const int size = static_cast<int>(length);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, size, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::string narrow(const std::wstring& text) { return narrow(text.data(), text.size()); }
+
+// The errno of the last failed system call.
+int lasterror() {
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return EMFILE;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    default:
+      return EIO;
+  }
+}
+
+char lowerascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when a component of `path` is one Windows does not open as a file of
+// that name: it holds one of :*?"<>| (but for a drive letter's colon), it is
+// a device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an
+// extension), or it ends in a dot or a blank. Such a name fails as a missing
+// file does, not as the device or the file it would reach.
+bool forbidden(std::string_view path) {
+  std::size_t start = 0;
+  if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
+    start = 2;
+  }
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == "." || part == "..") continue;
+    if (part.find_first_of(":*?\"<>|") != std::string_view::npos) return true;
+    if (part.back() == '.' || part.back() == ' ') return true;
+    std::string stem(part.substr(0, part.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) c = lowerascii(c);
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "conin$" || stem == "conout$") {
+      return true;
+    }
+    if (stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An open handle of `path` that reads nothing (no access rights), for its
+// attributes: it does not wait for a pipe's writer.
+HANDLE lookhandle(const std::wstring& path) {
+  return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+FileId idof(const BY_HANDLE_FILE_INFORMATION& info) {
+  return FileId{info.dwVolumeSerialNumber,
+                (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// Set on the first stop, waited for by the handler: Windows ends the process
+// when the handler of a closing console returns, and the run must write its
+// buffers out first.
+HANDLE stopped = nullptr;
+
+BOOL WINAPI onstop(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      break;
+    default:
+      return FALSE;
+  }
+  if (stopsignal != 0) return FALSE;  // a second one ends the process at once
+  stopsignal = SIGINT;
+  // The run stops at its next read or write, writes out what it holds and
+  // exits; this thread waits for that.
+  if (stopped != nullptr) WaitForSingleObject(stopped, INFINITE);
+  return TRUE;
+}
+
+}  // namespace
+
+void openstandard() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (_get_osfhandle(fd) != -1) continue;
+    const int opened = _open("NUL", fd == 0 ? _O_RDONLY | _O_BINARY : _O_WRONLY | _O_BINARY);
+    if (opened < 0) continue;
+    if (opened != fd) {
+      _dup2(opened, fd);
+      _close(opened);
+    }
+  }
+  // The C streams of descriptors that had no handle are opened again.
+  if (_fileno(stdin) < 0) std::freopen("NUL", "rb", stdin);
+  if (_fileno(stdout) < 0) std::freopen("NUL", "wb", stdout);
+  if (_fileno(stderr) < 0) std::freopen("NUL", "wb", stderr);
+}
+
+void catchsignals() {
+  stopped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetConsoleCtrlHandler(onstop, TRUE);
+}
+
+int dieby(int signal) {
+  if (stopped != nullptr) SetEvent(stopped);
+  return 128 + signal;
+}
+
+namespace platform {
+
+bool lookat(const std::string& path, PathStatus& status) {
+  if (forbidden(path)) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::wstring name = wide(path);
+  const HANDLE h = lookhandle(name);
+  if (h == INVALID_HANDLE_VALUE) {
+    errno = lasterror();
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION info = {};
+  const bool known = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  status.directory = known && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  status.readable = !status.directory && _waccess(name.c_str(), 4) == 0;
+  status.id = known ? idof(info) : FileId{};
+  return true;
+}
+
+bool isdirectory(const std::string& path) {
+  if (forbidden(path)) return false;
+  const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::FILE* openread(const std::string& path) {
+  if (forbidden(path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  return _wfopen(wide(path).c_str(), L"rb");
+}
+
+std::FILE* openwrite(const std::string& path) {
+  if (forbidden(path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  return _wfopen(wide(path).c_str(), L"wb");
+}
+
+FileId fileid(std::FILE* file, bool* regular) {
+  const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  if (regular != nullptr) *regular = false;
+  if (h == INVALID_HANDLE_VALUE) return FileId{};
+  if (GetFileType(h) != FILE_TYPE_DISK) return FileId{};
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (GetFileInformationByHandle(h, &info) == 0) return FileId{};
+  if (regular != nullptr) *regular = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return idof(info);
+}
+
+int listfolder(const std::string& folder, std::vector<std::string>& names) {
+  std::string pattern = folder.empty() ? std::string(".") : folder;
+  if (pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
+  pattern += '*';
+  WIN32_FIND_DATAW entry = {};
+  const HANDLE h = FindFirstFileW(wide(pattern).c_str(), &entry);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : lasterror();
+  do {
+    const std::string name = narrow(entry.cFileName, std::wcslen(entry.cFileName));
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileW(h, &entry) != 0);
+  const int error = GetLastError() == ERROR_NO_MORE_FILES ? 0 : lasterror();
+  FindClose(h);
+  return error;
+}
+
+bool absolute(std::string_view path) {
+  if (path.empty()) return false;
+  if (path[0] == '/' || path[0] == '\\') return true;  // the drive's root, or a UNC name
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+std::string workdir() {
+  const DWORD n = GetCurrentDirectoryW(0, nullptr);
+  if (n == 0) return {};
+  std::wstring dir(n, L'\0');
+  const DWORD got = GetCurrentDirectoryW(n, dir.data());
+  if (got == 0 || got >= n) return {};
+  dir.resize(got);
+  std::string out = narrow(dir);
+  for (char& c : out) {
+    if (c == '\\') c = '/';
+  }
+  return out;
+}
+
+bool terminal(std::FILE* stream) {
+  const int fd = stream != nullptr ? _fileno(stream) : -1;
+  return fd >= 0 && _isatty(fd) != 0;
+}
+
+long writesome(std::FILE* stream, const char* data, std::size_t size) {
+  const unsigned int part = size > (1u << 30) ? (1u << 30) : static_cast<unsigned int>(size);
+  return static_cast<long>(_write(_fileno(stream), data, part));
+}
+
+void binarystreams() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) {
+    if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
+  }
+}
+
+std::vector<std::string> arguments(int argc, char** argv) {
+  int n = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &n);
+  if (words == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> out;
+  for (int i = 1; i < n; ++i) out.push_back(narrow(words[i], std::wcslen(words[i])));
+  LocalFree(words);
+  return out;
+}
+
+}  // namespace platform
+}  // namespace paldrune
