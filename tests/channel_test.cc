@@ -2,13 +2,14 @@
 #include "report/channel.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/scratch.h"
 
 namespace paldrune {
 namespace {
@@ -88,15 +89,16 @@ TEST(Channel, LineEnds) {
 // A file opened by the channel gets CR LF, holds its pending output once
 // closed, and drops what is written afterwards.
 TEST(Channel, OpenedFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("paldrune-channel-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  ScratchCwd scratch;
+  ASSERT_TRUE(scratch.ready());
+  const std::filesystem::path dir = scratch.dir();
   const std::filesystem::path path = dir / "PALDRUNE.LST";
   {
     std::ofstream old(path, std::ios::binary);
     old << "old contents that are longer\n";
   }
   Channel out;
-  ASSERT_TRUE(out.open(path.c_str(), Channel::LineEnd::crlf));
+  ASSERT_TRUE(out.open(path.string().c_str(), Channel::LineEnd::crlf));
   say(out, "%s\n", {"verb = 'take'"});
   out.close();
   say(out, "late\n");
@@ -107,8 +109,7 @@ TEST(Channel, OpenedFile) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str(), "verb = 'take'\r\n");
-  std::filesystem::remove_all(dir);
-  EXPECT_FALSE(Channel().open((dir / "missing" / "PALDRUNE.ERR").c_str(), Channel::LineEnd::crlf));
+  EXPECT_FALSE(Channel().open((dir / "missing" / "PALDRUNE.ERR").string().c_str(), Channel::LineEnd::crlf));
 }
 
 }  // namespace

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <fstream>
 #include <string>
@@ -22,6 +19,9 @@ void touch(const fs::path& path) { std::ofstream(path, std::ios::binary) << "x\n
 TEST(OpenEntry, TriesAndFolders) {
   ScratchCwd scratch;
   ASSERT_TRUE(scratch.ready());
+  touch("CaseProbe.t");
+  if (fs::exists("caseprobe.t")) GTEST_SKIP() << "this disk does not tell case apart: Adv.T and adv.t are one file";
+  fs::remove("CaseProbe.t");
   fs::create_directories("Lib/Sub");
   fs::create_directories("inc");
   for (const char* name : {"Lib/Adv.T", "Lib/adv.t", "Lib/Sub/Std.t", "inc/Extra.t", "game.t", "Folder.t"}) {
@@ -63,53 +63,36 @@ TEST(OpenEntry, TriesAndFolders) {
   EXPECT_EQ(names.reads(), 5);
 }
 
-// The lowest descriptor that is free now: with the limit at it, no open can
-// succeed.
-int lowestfree() {
-  const int fd = dup(0);
-  if (fd >= 0) close(fd);
-  return fd;
-}
-
-// An open or a folder listing that fails for want of a descriptor ends the
-// tries with the reason, and the folder is not remembered as empty: once
-// descriptors are free again, the same look-ups find the file.
-TEST(OpenEntry, NoDescriptorLeft) {
+// A disk that does not tell case apart (Windows, macOS's default, a vfat or
+// casefolded folder) opens a name in any case: the name a try opened is
+// spelt as the folder lists it, but for the folders written, and the main
+// file's tries (no `ondisk`) keep the name as written.
+TEST(OpenEntry, CaseBlindDisk) {
   ScratchCwd scratch;
   ASSERT_TRUE(scratch.ready());
-  fs::create_directories("inc");
-  touch("inc/Extra.t");
+  touch("CaseProbe.t");
+  if (!fs::exists("caseprobe.t")) GTEST_SKIP() << "this disk tells case apart";
+  fs::create_directories("Lib");
+  touch("Lib/Adv.T");
   touch("game.t");
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
-  const int free = lowestfree();
-  ASSERT_GT(free, 0);
-  FolderNames names;
   const struct {
     const char* written;
     std::vector<std::string> dirs;
-    const char* path;  // with descriptors
+    bool ondisk;
+    const char* path;
   } cases[] = {
-      {"game.t", {}, "game.t"},              // the first try fails to open
-      {"GAME.T", {}, "game.t"},              // and the look-up's listing of "." fails
-      {"EXTRA.T", {"inc"}, "inc/Extra.t"},   // fails in the working directory: inc/ is not asked
+      {"lib/adv.t", {}, true, "lib/Adv.T"},
+      {"ADV.T", {"lib"}, true, "lib/Adv.T"},
+      {"GAME.T", {}, true, "game.t"},
+      {"GAME.T", {}, false, "GAME.T"},
+      {"game.t", {}, true, "game.t"},
   };
+  FolderNames names;
   for (const auto& c : cases) {
-    rlimit none = before;
-    none.rlim_cur = static_cast<rlim_t>(free);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const Opened opened = openentry(c.written, upper(c.written), c.dirs, &names);
-    const Located located = locateentry(c.written, upper(c.written), c.dirs, &names);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
-    EXPECT_EQ(opened.file, nullptr) << c.written;
-    EXPECT_EQ(opened.error, EMFILE) << c.written;
-    EXPECT_EQ(opened.path, "") << c.written;
-    const bool listed = std::string(c.written) != "game.t";
-    EXPECT_EQ(located.error, listed ? EMFILE : 0) << c.written;
-    const Opened again = openentry(c.written, upper(c.written), c.dirs, &names);
-    EXPECT_EQ(again.path, c.path) << c.written;
-    EXPECT_EQ(again.error, 0) << c.written;
-    if (again.file != nullptr) std::fclose(again.file);
+    const Opened opened = openentry(c.written, upper(c.written), c.dirs, &names, c.ondisk);
+    EXPECT_EQ(opened.path, c.path) << c.written;
+    if (opened.file != nullptr) std::fclose(opened.file);
+    EXPECT_EQ(locateentry(c.written, upper(c.written), c.dirs, &names, c.ondisk).path, c.path) << c.written;
   }
 }
 

@@ -2,9 +2,10 @@
 #ifndef PALDRUNE_TESTS_SCRATCH_H
 #define PALDRUNE_TESTS_SCRATCH_H
 
-#include <stdlib.h>
-
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <string>
 #include <system_error>
 
 namespace paldrune {
@@ -17,9 +18,20 @@ class ScratchCwd {
  public:
   ScratchCwd() {
     home_ = fs::current_path();
-    char pattern[] = "/tmp/paldrune-scratch-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return;
-    dir_ = pattern;
+    // A name no other folder has, made in the system's temporary folder.
+    std::error_code error;
+    const fs::path temp = fs::temp_directory_path(error);
+    if (error) return;
+    std::mt19937_64 random(static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                           std::random_device{}());
+    for (int tries = 0; tries < 100; ++tries) {
+      const fs::path dir = temp / ("paldrune-scratch-" + std::to_string(random()));
+      if (fs::create_directory(dir, error)) {
+        dir_ = dir;
+        break;
+      }
+    }
+    if (dir_.empty()) return;
     fs::current_path(dir_);
   }
   ScratchCwd(const ScratchCwd&) = delete;

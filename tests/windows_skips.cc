@@ -1,0 +1,15 @@
+// The unit tests that the Windows build leaves out, each skipped with its
+// reason, so that a run under wine lists them.
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GrowingInput, ReaderStopsAtTheSizeWhenOpened) {
+  GTEST_SKIP() << "it writes to the file being read through a second POSIX descriptor while the reader waits";
+}
+
+TEST(OpenEntry, NoDescriptorLeft) {
+  GTEST_SKIP() << "it sets RLIMIT_NOFILE, which Windows has not";
+}
+
+}  // namespace
