@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::printf("%.6f %ld %d\n", seconds, static_cast<long>(usage.ru_maxrss), code);
+  // The peak memory in KiB, whatever unit the system gives it in.
+#ifdef PALDRUNE_MAXRSS_BYTES
+  const long peak = static_cast<long>(usage.ru_maxrss / 1024);
+#else
+  const long peak = static_cast<long>(usage.ru_maxrss);
+#endif
+  std::printf("%.6f %ld %d\n", seconds, peak, code);
   return 0;
 }

@@ -2,9 +2,35 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace paldrune {
+
+namespace {
+
+// How far the search for the marker may move on when the byte under the
+// marker's last one is `c` (Horspool's table).
+struct Skips {
+  unsigned char by[256];
+  constexpr Skips() : by() {
+    const std::size_t n = IgnoreMarks::kMarker.size();
+    for (unsigned char& b : by) b = static_cast<unsigned char>(n);
+    for (std::size_t i = 0; i + 1 < n; ++i) by[static_cast<unsigned char>(IgnoreMarks::kMarker[i])] = static_cast<unsigned char>(n - 1 - i);
+  }
+};
+constexpr Skips kSkips;
+
+// Where the marker first stands in [from, size) of `text`; npos when it does
+// not.
+std::size_t markerat(const char* text, std::size_t size, std::size_t from) {
+  const std::string_view marker = IgnoreMarks::kMarker;
+  const std::size_t n = marker.size();
+  for (std::size_t at = from; at + n <= size; at += kSkips.by[static_cast<unsigned char>(text[at + n - 1])]) {
+    if (text[at + n - 1] == marker.back() && std::memcmp(text + at, marker.data(), n - 1) == 0) return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 void IgnoreMarks::mark(long line) {
   if (lines_.empty() || lines_.back() < line) lines_.push_back(line);
@@ -17,12 +43,7 @@ void IgnoreMarks::block(const char* text, std::size_t whole, std::size_t offset,
   done_ = end;
   // Line feeds are counted only up to each marker found: most blocks hold
   // none, and cost one search, which skips ahead by the marker's length.
-  static const std::boyer_moore_horspool_searcher searcher(kMarker.begin(), kMarker.end());
-  const char* const stop = text + whole;
-  const auto find = [&](std::size_t start) {
-    const char* hit = std::search(text + start, stop, searcher);
-    return hit == stop ? std::string_view::npos : static_cast<std::size_t>(hit - text);
-  };
+  const auto find = [&](std::size_t start) { return markerat(text, whole, start); };
   std::size_t counted = 0;
   long line = lines + 1;
   for (std::size_t at = find(from); at != std::string_view::npos; at = find(from)) {

@@ -73,7 +73,8 @@ std::string limits(const fs::path& source, bool& skip) {
 #endif
     } else if (what == "memory") {
 #ifndef PALDRUNE_SANITIZED
-      out += "ulimit -v " + std::to_string(n * 1024) + " && ";
+      // macOS has no address-space limit: the run goes on without it.
+      out += "{ ulimit -v " + std::to_string(n * 1024) + " 2>/dev/null || true; } && ";
 #endif
     } else {
       ADD_FAILURE() << "in " << (source / "limits") << ": " << line;
@@ -145,6 +146,13 @@ TEST_P(Golden, MatchesExpectedOutput) {
   if (emulated()) {
     const std::string why = foreign(source);
     if (!why.empty()) GTEST_SKIP() << why;
+  }
+  // A link to a device this system has not (/dev/full on macOS).
+  std::error_code linkerror;
+  for (fs::recursive_directory_iterator it(source / "in", linkerror), end; !linkerror && it != end; it.increment(linkerror)) {
+    if (!it->is_symlink()) continue;
+    const fs::path target = fs::read_symlink(it->path());
+    if (target.string().rfind("/dev/", 0) == 0 && !fs::exists(target)) GTEST_SKIP() << "no " << target << " here";
   }
   char pattern[] = "/tmp/paldrune-golden-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -116,7 +116,10 @@ struct Pipe {
 
 Pipe makepipe() {
   int ends[2] = {-1, -1};
-  if (pipe2(ends, O_CLOEXEC) != 0) return {};
+  // pipe() and then close-on-exec: macOS has no pipe2().
+  if (pipe(ends) != 0) return {};
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+  fcntl(ends[1], F_SETFD, FD_CLOEXEC);
   return Pipe{Fd(ends[0]), Fd(ends[1])};
 }
 
@@ -367,6 +370,7 @@ TEST_P(StandardOutputUnwritable, ReportFilesAreWholeAndTheFailureIsTold) {
   const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
   Pipe console = makepipe();
   Fd full = openat("/dev/full", O_WRONLY);
+  if (c.out == Unwritable::full_disk && full.get() < 0) GTEST_SKIP() << "no /dev/full (Linux has one, macOS not)";
   ASSERT_GE(console.read.get(), 0);
   const int out = c.out == Unwritable::full_disk ? full.get() : console.write.get();
   ASSERT_GE(out, 0);
