@@ -1,0 +1,4 @@
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;

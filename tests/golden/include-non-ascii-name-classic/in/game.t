@@ -1,0 +1,5 @@
+#include "café.t"
+#include "комната/стол.t"
+lamp: item
+  verDoTake(actor, x) = { }
+;
