@@ -148,7 +148,10 @@ BOOL WINAPI onstop(DWORD event) {
 
 void openstandard() {
   for (int fd = 0; fd <= 2; ++fd) {
-    if (_get_osfhandle(fd) != -1) continue;
+    // -1: no handle; -2: a stream with no handle (a program started without
+    // a console).
+    const intptr_t handle = _get_osfhandle(fd);
+    if (handle != -1 && handle != -2) continue;
     const int opened = _open("NUL", fd == 0 ? _O_RDONLY | _O_BINARY : _O_WRONLY | _O_BINARY);
     if (opened < 0) continue;
     if (opened != fd) {
