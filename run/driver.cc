@@ -3,7 +3,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <system_error>
 #include <new>
 
 #include "check/uniquenames.h"
@@ -84,10 +83,10 @@ class Control final : public ReadWatch {
 Opened openinput(Run& run, std::size_t entry) {
   const FileEntry& source = run.files[static_cast<long>(entry)];
   if (!source.located.empty()) return openpath(source.located);
-  // An included file's name is spelt as on disk; the main file's stays as
-  // the user wrote it.
+  // An included file's name is spelt as on disk where findings show its
+  // path; the main file's stays as the user wrote it.
   return openentry(source.written, source.name, entry == 0 ? std::vector<std::string>{} : run.includes,
-                   &run.folders, entry != 0);
+                   &run.folders, entry != 0 && run.out.findings != nullptr);
 }
 
 // True when the main file is the list file or the error file in `dir` ("" the
@@ -359,8 +358,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   }
 
   classic::verificationends(out, run.counts.errors);
-  Checking names = run.checking();
-  uniquenames(names, run.table.lastword());
+  uniquenames(run.checking(), run.table.lastword());
   classic::closing(out);
   closeall(out);
 
@@ -469,10 +467,8 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
                                            !settings.writebaseline.empty());
     run.known = filter.get();
     run.baselineout = settings.writebaseline;
-  }
-  if (reporter) {
     run.out.console = nullptr;
-    run.out.findings = filter ? static_cast<FindingSink*>(filter.get()) : reporter.get();
+    run.out.findings = filter.get();
     run.out.quiet = true;
   } else {
     run.out.console = &console;

@@ -40,7 +40,7 @@ void includeinplace(Run& run, std::string name, std::string written) {
   long entry = named != run.named.end() ? named->second : -1;
   const auto readnow = [&run](long e) { return run.files[e].readin == run.phase; };
   if (entry >= 0 && readnow(entry)) return;
-  Located located = run.withdescriptors([&] { return locateentry(written, name, run.includes, &run.folders, true); });
+  Located located = run.withdescriptors([&] { return locateentry(written, name, run.includes, &run.folders, run.out.findings != nullptr); });
   if (located.error != 0) cannotopen(run, name, run.files.place(run.at), located.error, located.tried);
   if (located.id.known) {
     const auto same = run.ondisk.find(located.id);
