@@ -38,24 +38,26 @@ long Baseline::unmatched() const {
 }
 
 void KnownFilter::finding(const Finding& f) {
-  if (baselined(f) || (f.known != Finding::Known::no && f.severity != Severity::fatal)) {
-    // The line is made only where a baseline is read or written.
-    const std::string line = baselined(f) && (gather_ || baseline_ != nullptr) ? baselineline(f) : std::string();
-    if (gather_ && baselined(f)) gathered_.append(line).append("\n");
-    Finding::Known known = f.known;
-    if (known == Finding::Known::no && baseline_ != nullptr && baselined(f) && baseline_->take(line)) {
-      known = Finding::Known::baseline;
-    }
-    if (known != Finding::Known::no) {
-      if (f.severity == Severity::error) ++known_;
-      if (!keepknown_) return;
-      Finding marked = f;
-      marked.known = known;
-      inner_.finding(marked);
-      return;
-    }
+  Finding::Known known = f.known;  // a suppression comment's mark
+  // The line is made only where a baseline is read or written.
+  if (baselined(f) && (gather_ || baseline_ != nullptr)) {
+    const std::string line = baselineline(f);
+    if (gather_) gathered_.append(line).append("\n");
+    if (known == Finding::Known::no && baseline_ != nullptr && baseline_->take(line)) known = Finding::Known::baseline;
   }
-  inner_.finding(f);
+  if (known == Finding::Known::no) {
+    inner_.finding(f);
+    return;
+  }
+  if (f.severity == Severity::error) ++known_;
+  if (!keepknown_) return;
+  if (known == f.known) {
+    inner_.finding(f);
+    return;
+  }
+  Finding marked = f;
+  marked.known = known;
+  inner_.finding(marked);
 }
 
 void KnownFilter::statistics(const Statistics& statistics) {
