@@ -37,16 +37,12 @@ void IgnoreMarks::mark(long line) {
 }
 
 void IgnoreMarks::block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) {
-  const std::size_t end = offset + whole;
-  if (end <= done_) return;
-  std::size_t from = done_ > offset ? done_ - offset : 0;
-  done_ = end;
+  std::size_t from = unseen(offset, whole);
   // Line feeds are counted only up to each marker found: most blocks hold
   // none, and cost one search, which skips ahead by the marker's length.
-  const auto find = [&](std::size_t start) { return markerat(text, whole, start); };
   std::size_t counted = 0;
   long line = lines + 1;
-  for (std::size_t at = find(from); at != std::string_view::npos; at = find(from)) {
+  for (std::size_t at = markerat(text, whole, from); at != std::string_view::npos; at = markerat(text, whole, from)) {
     line += static_cast<long>(std::count(text + counted, text + at, '\n'));
     counted = at;
     // The marker's line, and the next one when only blanks stand before it.
@@ -71,10 +67,7 @@ bool identbyte(char c) {
 }  // namespace
 
 void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t offset, long, bool linestart) {
-  const std::size_t end = offset + whole;
-  if (end <= done_) return;
-  std::size_t from = done_ > offset ? done_ - offset : 0;
-  done_ = end;
+  const std::size_t from = unseen(offset, whole);
   // Each tab is looked at: most lines hold none.
   for (const char* tab = static_cast<const char*>(std::memchr(text + from, '\t', whole - from)); tab != nullptr;) {
     const char* start = tab;

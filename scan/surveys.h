@@ -18,6 +18,22 @@ class BlockSurvey {
   // tells whether the block begins a line. The bytes are as read, before any
   // scan changes them.
   virtual void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) = 0;
+
+ protected:
+  // Where the bytes of the block at `offset` of `whole` bytes that were not
+  // looked through before begin (`whole` when there are none), counting
+  // them as looked through now: a file read again, or read on after it was
+  // closed, is looked through once.
+  std::size_t unseen(std::size_t offset, std::size_t whole) {
+    const std::size_t end = offset + whole;
+    if (end <= done_) return whole;
+    const std::size_t from = done_ > offset ? done_ - offset : 0;
+    done_ = end;
+    return from;
+  }
+
+ private:
+  std::size_t done_ = 0;  // bytes of the file looked through
 };
 
 // The lines of a file that suppression comments mark: a line that holds the
@@ -27,14 +43,10 @@ class IgnoreMarks final : public BlockSurvey {
  public:
   static constexpr std::string_view kMarker = "// paldrune: ignore";
 
-  // The bytes of the file looked through before are passed over, so a file
-  // read again (or read on after it was closed) marks nothing twice.
   void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) override;
 
   // True when line `line` (as an editor counts it) is marked.
   bool marked(long line) const;
-  // True when some line is.
-  bool any() const { return !lines_.empty(); }
   // The whole file has been looked through: a reading again need not hand
   // its blocks on.
   void finish() { complete_ = true; }
@@ -43,7 +55,6 @@ class IgnoreMarks final : public BlockSurvey {
  private:
   void mark(long line);
   std::vector<long> lines_;  // rising
-  std::size_t done_ = 0;     // bytes of the file looked through
   bool complete_ = false;
 };
 
@@ -58,7 +69,6 @@ class TabbedDefinitions final : public BlockSurvey {
 
  private:
   long count_ = 0;
-  std::size_t done_ = 0;  // as in IgnoreMarks
 };
 
 }  // namespace paldrune
