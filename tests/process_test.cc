@@ -753,6 +753,29 @@ TEST(FileSizeLimit, IsAWriteFailure) {
   EXPECT_EQ(slurp(dir / "..stderr"), "");
 }
 
+// A pseudo-terminal: the side the test reads, and the terminal a run is
+// given. `made` is false where the system gives none; `named` false when it
+// has no name to open it by.
+struct Terminal {
+  Fd master;
+  Fd terminal;
+  bool made = false;
+  bool named = false;
+};
+
+Terminal maketerminal() {
+  Terminal t;
+  t.master = Fd(posix_openpt(O_RDWR | O_NOCTTY));
+  if (t.master.get() < 0 || grantpt(t.master.get()) != 0 || unlockpt(t.master.get()) != 0) return t;
+  t.made = true;
+  fcntl(t.master.get(), F_SETFD, FD_CLOEXEC);
+  const char* name = ptsname(t.master.get());
+  if (name == nullptr) return t;
+  t.named = true;
+  t.terminal = openat(name, O_RDWR | O_NOCTTY);
+  return t;
+}
+
 // A terminal console is flushed before each read as well: it shows the
 // announcement of a file that is being read when the run waits in the read,
 // or reads without end.
@@ -774,13 +797,12 @@ TEST_P(InterruptTerminalConsole, ShowsTheFileBeingRead) {
     ASSERT_EQ(mkfifo((dir / c.include).c_str(), 0644), 0);
   }
 
-  Fd master(posix_openpt(O_RDWR | O_NOCTTY));
-  if (master.get() < 0 || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) GTEST_SKIP() << "no terminal";
-  fcntl(master.get(), F_SETFD, FD_CLOEXEC);
-  const char* name = ptsname(master.get());
-  ASSERT_NE(name, nullptr);
-  Fd terminal = openat(name, O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal.get(), 0);
+  Terminal tty = maketerminal();
+  if (!tty.made) GTEST_SKIP() << "no terminal";
+  ASSERT_TRUE(tty.named);
+  ASSERT_GE(tty.terminal.get(), 0);
+  const Fd& master = tty.master;
+  Fd& terminal = tty.terminal;
 
   const Fd in = openat("/dev/null", O_RDONLY);
   const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
@@ -961,13 +983,12 @@ TEST_P(Hints, OnlyOnATerminal) {
     readfiles(dir.path(), plain);
   }
 
-  Fd master(posix_openpt(O_RDWR | O_NOCTTY));
-  if (master.get() < 0 || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0) GTEST_SKIP() << "no terminal";
-  fcntl(master.get(), F_SETFD, FD_CLOEXEC);
-  const char* name = ptsname(master.get());
-  ASSERT_NE(name, nullptr);
-  Fd terminal = openat(name, O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal.get(), 0);
+  Terminal tty = maketerminal();
+  if (!tty.made) GTEST_SKIP() << "no terminal";
+  ASSERT_TRUE(tty.named);
+  ASSERT_GE(tty.terminal.get(), 0);
+  const Fd& master = tty.master;
+  Fd& terminal = tty.terminal;
   const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
   const pid_t pid = start(dir.path(), args, {in.get(), console.get(), terminal.get()});
   terminal.reset();
