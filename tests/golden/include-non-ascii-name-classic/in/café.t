@@ -1,4 +1,0 @@
-takeVerb: deepverb
-  verb = 'take'
-  doAction = 'Take'
-;

@@ -1,5 +1,0 @@
-#include "café.t"
-#include "комната/стол.t"
-lamp: item
-  verDoTake(actor, x) = { }
-;

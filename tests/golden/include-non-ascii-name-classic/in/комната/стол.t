@@ -1,3 +1,0 @@
-table: item
-  doTake(actor) = { }
-;
