@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <string_view>
+
 namespace paldrune {
 
 namespace {
@@ -11,6 +13,75 @@ CommandLine failing(std::string first) {
   line.action = CommandLine::Action::fail;
   line.problem = "paldrune: " + std::move(first) + "\n" + kTryHelp;
   return line;
+}
+
+// The options that take an argument, by their short letter and their long
+// name (either may be missing). As with GNU getopt, the argument is the rest
+// of the word after a short letter (-fgcc) or after "--NAME=", or else the
+// next word, whatever it is (-f gcc, --format gcc).
+enum class Valued { format, outdir, include, define, baseline, writebaseline };
+
+struct ValuedOption {
+  char letter;       // 0 when it has no short form
+  const char* name;  // "" when it has no long form
+  Valued what;
+};
+
+constexpr ValuedOption kValued[] = {
+    {'f', "format", Valued::format},           {'o', "", Valued::outdir},
+    {'I', "", Valued::include},                {'D', "", Valued::define},
+    {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
+};
+
+const ValuedOption* shortoption(char letter) {
+  for (const ValuedOption& option : kValued) {
+    if (option.letter == letter) return &option;
+  }
+  return nullptr;
+}
+
+const ValuedOption* longoption(std::string_view name) {
+  for (const ValuedOption& option : kValued) {
+    if (*option.name != '\0' && name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+// Sets what the option `what` sets to `value`: "" when it can, or else the
+// first line of the problem. `spelt` is the option as the line gave it
+// ("-f", "--baseline"), for a complaint.
+std::string apply(Valued what, const std::string& value, const std::string& spelt, Settings& s) {
+  switch (what) {
+    case Valued::format:
+      if (value == "classic") {
+        s.format = Style::classic;
+      } else if (value == "gcc") {
+        s.format = Style::gcc;
+      } else if (value == "json") {
+        s.format = Style::json;
+      } else if (value == "sarif") {
+        s.format = Style::sarif;
+      } else {
+        return "unknown format '" + value + "'";
+      }
+      break;
+    case Valued::outdir:
+      s.outdir = value;
+      break;
+    case Valued::include:
+      s.includes.push_back(value);
+      break;
+    case Valued::define:
+      // A value after '=' is not used: macros are not expanded.
+      s.defines.push_back(value.substr(0, value.find('=')));
+      break;
+    case Valued::baseline:
+    case Valued::writebaseline:
+      if (value.empty()) return "option '" + spelt + "' needs an argument";
+      (what == Valued::baseline ? s.baseline : s.writebaseline) = value;
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -34,61 +105,31 @@ CommandLine readline(const std::vector<std::string>& args) {
       done.action = arg == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
       return done;
     }
-    // The argument of an option that takes one: the next word, whatever it is.
-    const auto argument = [&](std::string& to) {
-      if (i + 1 == args.size()) return false;
-      to = args[++i];
-      return true;
-    };
-    std::string format;
-    bool hasformat = false;
     if (arg == "-q" || arg == "--quiet") {
       s.quiet = true;
-    } else if (arg == "-f") {
-      if (!argument(format)) return failing("option '-f' needs an argument");
-      hasformat = true;
-    } else if (arg.rfind("--format=", 0) == 0) {
-      format = arg.substr(9);
-      hasformat = true;
-    } else if (arg == "-o") {
-      if (!argument(s.outdir)) return failing("option '-o' needs an argument");
-    } else if (arg == "-I") {
-      std::string dir;
-      if (!argument(dir)) return failing("option '-I' needs an argument");
-      s.includes.push_back(dir);
-    } else if (arg.rfind("-I", 0) == 0) {
-      s.includes.push_back(arg.substr(2));
-    } else if (arg == "--baseline" || arg == "--write-baseline") {
-      std::string& file = arg == "--baseline" ? s.baseline : s.writebaseline;
-      if (!argument(file) || file.empty()) return failing("option '" + arg + "' needs an argument");
-    } else if (arg.rfind("--baseline=", 0) == 0 || arg.rfind("--write-baseline=", 0) == 0) {
-      const std::size_t equals = arg.find('=');
-      std::string& file = arg[2] == 'b' ? s.baseline : s.writebaseline;
-      file = arg.substr(equals + 1);
-      if (file.empty()) return failing("option '" + arg.substr(0, equals) + "' needs an argument");
-    } else if (arg == "--tads") {
+      continue;
+    }
+    if (arg == "--tads") {
       s.compiler = true;
-    } else if (arg == "-D" || arg.rfind("-D", 0) == 0) {
-      std::string define = arg.substr(2);
-      if (arg == "-D" && !argument(define)) return failing("option '-D' needs an argument");
-      // A value after '=' is not used: macros are not expanded.
-      s.defines.push_back(define.substr(0, define.find('=')));
+      continue;
+    }
+    // An option that takes an argument, and its argument when it is in the
+    // same word.
+    const bool islong = arg[1] == '-';
+    const std::size_t equals = islong ? arg.find('=') : std::string::npos;
+    const std::string spelt = islong ? arg.substr(0, equals) : arg.substr(0, 2);
+    const ValuedOption* option = islong ? longoption(std::string_view(spelt).substr(2)) : shortoption(arg[1]);
+    if (option == nullptr) return failing("unknown option '" + arg + "'");
+    std::string value;
+    if (islong ? equals != std::string::npos : arg.size() > 2) {
+      value = arg.substr(islong ? equals + 1 : 2);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
     } else {
-      return failing("unknown option '" + arg + "'");
+      return failing("option '" + spelt + "' needs an argument");
     }
-    if (hasformat) {
-      if (format == "classic") {
-        s.format = Style::classic;
-      } else if (format == "gcc") {
-        s.format = Style::gcc;
-      } else if (format == "json") {
-        s.format = Style::json;
-      } else if (format == "sarif") {
-        s.format = Style::sarif;
-      } else {
-        return failing("unknown format '" + format + "'");
-      }
-    }
+    const std::string problem = apply(option->what, value, spelt, s);
+    if (!problem.empty()) return failing(problem);
   }
   // Names can be defined only for the reading that obeys conditionals,
   // wherever on the line that reading is asked for.

@@ -25,8 +25,10 @@ struct CommandLine {
 // Reads the words of a command line after the program name, from the left:
 // the first --help or --version, or the first unknown option, missing
 // argument or unknown format before it, decides. "--" ends the options; "-"
-// alone is a file. A -D without --tads anywhere on the line is a problem
-// after all that.
+// alone is a file. An option that takes an argument takes it as GNU getopt
+// does: the rest of its word (-fgcc, --format=gcc), or else the next word,
+// whatever it is (-f gcc, --format gcc). A -D without --tads anywhere on the
+// line is a problem after all that.
 CommandLine readline(const std::vector<std::string>& args);
 
 }  // namespace paldrune

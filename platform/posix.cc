@@ -124,6 +124,10 @@ int listfolder(const std::string& folder, std::vector<std::string>& names) {
   return error;
 }
 
+std::string joinpath(std::string_view folder, std::string_view name) {
+  return joinpath(folder, name, PathStyle::posix);
+}
+
 bool absolute(std::string_view path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
 std::string workdir() {

@@ -59,6 +59,20 @@ int listfolder(const std::string& folder, std::vector<std::string>& names);
 // begins with '/' (or on Windows with '\', a drive letter or a UNC name).
 bool absolute(std::string_view path);
 
+// How a system separates the folders of a path: POSIX with '/' alone,
+// Windows with '/' or '\'.
+enum class PathStyle { posix, windows };
+
+// `name` in the folder `folder` ("" the working directory, which gives `name`
+// as it is), with one separator between them. A folder that ends in a
+// separator gets none added (and one that ends in several keeps the first);
+// one that is a Windows drive alone ("C:") gets none either. The separator
+// added is '/', but on Windows '\' for a folder whose spelling holds any
+// '\'.
+std::string joinpath(std::string_view folder, std::string_view name, PathStyle style);
+// As above, in the style of the system built for.
+std::string joinpath(std::string_view folder, std::string_view name);
+
 // The working directory, with '/' between components; "" when it cannot be
 // told.
 std::string workdir();

@@ -231,9 +231,7 @@ FileId fileid(std::FILE* file, bool* regular) {
 }
 
 int listfolder(const std::string& folder, std::vector<std::string>& names) {
-  std::string pattern = folder.empty() ? std::string(".") : folder;
-  if (pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
-  pattern += '*';
+  const std::string pattern = joinpath(folder.empty() ? std::string_view(".") : folder, "*");
   WIN32_FIND_DATAW entry = {};
   const HANDLE h = FindFirstFileW(wide(pattern).c_str(), &entry);
   if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : lasterror();
@@ -244,6 +242,10 @@ int listfolder(const std::string& folder, std::vector<std::string>& names) {
   const int error = GetLastError() == ERROR_NO_MORE_FILES ? 0 : lasterror();
   FindClose(h);
   return error;
+}
+
+std::string joinpath(std::string_view folder, std::string_view name) {
+  return joinpath(folder, name, PathStyle::windows);
 }
 
 bool absolute(std::string_view path) {

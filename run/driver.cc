@@ -29,8 +29,7 @@ constexpr const char* kErrorFile = "PALDRUNE.ERR";
 // The path of the output file `name` in the folder `dir` ("" for the
 // working directory).
 std::string outputpath(const std::string& dir, const char* name) {
-  if (dir.empty()) return name;
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
+  return platform::joinpath(dir, name);
 }
 
 // An open input file, closed however its reading ends.

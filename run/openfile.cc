@@ -46,8 +46,9 @@ bool trypath(const std::string& path, Trial& trial) {
 }
 
 // The path, below `base` ("" for the working directory), of an existing
-// entry whose components equal those of `path` but for the case of A-Z, or
-// "" when there is none. The path found is `path` as the disk spells it.
+// entry whose components equal those of `path` ('/' between them) but for
+// the case of A-Z, or "" when there is none. The path found is `path` as the
+// disk spells it.
 std::string foldedpath(const std::string& base, const std::string& path, FolderNames& names, Trial& trial) {
   const bool absolute = !path.empty() && path[0] == '/';
   std::string found = absolute ? std::string("/") : base;
@@ -64,41 +65,44 @@ std::string foldedpath(const std::string& base, const std::string& path, FolderN
       best = names.match(found.empty() ? std::string(".") : found, part, trial.error);
       if (best.empty()) return "";
     }
-    if (!found.empty() && found.back() != '/') found += '/';
-    found += best;
+    found = platform::joinpath(found, best);
     if (!spelled.empty() && spelled.back() != '/') spelled += '/';
     spelled += best;
   }
   return spelled;
 }
 
-// `path`, which a try opened, with its file-name part as its folder lists
-// it, when the trial asks for that: a case-blind disk opens a name in any
-// case, and the folder alone tells the real one.
-std::string spelt(const std::string& path, FolderNames& names, Trial& trial) {
+// The path of `name` ('/' between its components) below `base`, which a
+// try opened, with its file-name part as its folder lists it, when the trial
+// asks for that: a case-blind disk opens a name in any case, and the folder
+// alone tells the real one.
+std::string spelt(const std::string& base, const std::string& name, FolderNames& names, Trial& trial) {
+  const std::string path = platform::joinpath(base, name);
   if (!trial.ondisk) return path;
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string file = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::size_t slash = name.rfind('/');
+  const std::string within = slash == std::string::npos ? "" : name.substr(0, slash == 0 ? 1 : slash);
+  std::string folder = within.empty() ? base : platform::joinpath(base, within);
+  if (folder.empty()) folder = ".";
+  const std::string file = name.substr(slash == std::string::npos ? 0 : slash + 1);
   int error = 0;  // a folder that cannot be listed leaves the name as it is
   if (file.empty() || names.has(folder, file, error) || error != 0) return path;
   const std::string disk = names.match(folder, file, error);
-  return disk.empty() ? path : path.substr(0, slash == std::string::npos ? 0 : slash + 1) + disk;
+  return disk.empty() ? path : path.substr(0, path.size() - file.size()) + disk;
 }
 
-// The three tries of `written` and `upper` below `base`, a folder ending in
-// '/' or "" for the working directory; the path of the one that succeeds, or
-// "".
+// The three tries of `written` and `upper` below the folder `base` ("" for
+// the working directory); the path of the one that succeeds, or "".
 std::string trythree(const std::string& base, const std::string& written, const std::string& upper, Trial& trial,
                      FolderNames& names) {
   const std::string asw = withslashes(written);
-  if (trypath(base + asw, trial)) return spelt(base + asw, names, trial);
+  if (trypath(platform::joinpath(base, asw), trial)) return spelt(base, asw, names, trial);
   const std::string asu = withslashes(upper);
-  if (asu != asw && trypath(base + asu, trial)) return spelt(base + asu, names, trial);
+  if (asu != asw && trypath(platform::joinpath(base, asu), trial)) return spelt(base, asu, names, trial);
   if (trial.over()) return "";
   const std::string folded = foldedpath(base, asu, names, trial);
-  if (!folded.empty() && trypath(base + folded, trial)) return base + folded;
-  return "";
+  if (folded.empty()) return "";
+  const std::string path = platform::joinpath(base, folded);
+  return trypath(path, trial) ? path : "";
 }
 
 // The tries of openentry(), one after the other until one succeeds.
@@ -108,10 +112,8 @@ std::string trynames(const std::string& written, const std::string& upper, const
   FolderNames& names = given != nullptr ? *given : own;
   std::string path = trythree("", written, upper, trial, names);
   if (!path.empty() || trial.over() || platform::absolute(written)) return path;
-  for (std::string dir : dirs) {
+  for (const std::string& dir : dirs) {
     if (dir.empty()) continue;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (dir != "/") dir += '/';
     path = trythree(dir, written, upper, trial, names);
     if (!path.empty() || trial.over()) return path;
   }

@@ -14,7 +14,8 @@
 namespace paldrune {
 
 // A source file as it was opened: the stream, and the path through which it
-// was, as the successful try spelled it ('/' between components).
+// was, as the successful try spelled it: '/' between the components of the
+// name, joined to an include folder as platform::joinpath() joins them.
 struct Opened {
   std::FILE* file = nullptr;  // nullptr when every try failed
   std::string path;

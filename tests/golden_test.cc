@@ -136,10 +136,26 @@ std::string foreign(const fs::path& source) {
   return "";
 }
 
+// The system that the case is about, from its `system` file: "windows" for a
+// case that only the Windows program shows (a backslash that separates
+// folders), "posix" for one that only a POSIX program does; "" for any. The
+// program under test is the Windows one when it runs under an emulator.
+std::string ownsystem(const fs::path& source) {
+  if (!fs::exists(source / "system")) return "";
+  const auto lines = paldrune::lines(slurp(source / "system"));
+  const std::string system = lines.empty() ? std::string() : lines[0];
+  EXPECT_TRUE(system == "windows" || system == "posix") << "in " << (source / "system") << ": " << system;
+  return system;
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedOutput) {
   const fs::path source = fs::path(GOLDEN_DIR) / GetParam();
+  const std::string system = ownsystem(source);
+  if (!system.empty() && system != (emulated() ? "windows" : "posix")) {
+    GTEST_SKIP() << "the case is about " << (system == "windows" ? "Windows" : "POSIX") << " (its system file)";
+  }
   bool skip = false;
   const std::string limited = emulated() ? std::string() : limits(source, skip);
   if (skip) GTEST_SKIP() << "a run out of descriptors, which the sanitizers' own checks need";

@@ -86,6 +86,13 @@ TEST(OpenEntry, CaseBlindDisk) {
       {"GAME.T", {}, true, "game.t"},
       {"GAME.T", {}, false, "GAME.T"},
       {"game.t", {}, true, "game.t"},
+#ifdef _WIN32
+      // An include folder that ends in a backslash gets no separator added;
+      // one spelt with backslashes gets a backslash.
+      {"ADV.T", {"lib\\"}, true, "lib\\Adv.T"},
+      {"ADV.T", {".\\lib"}, true, ".\\lib\\Adv.T"},
+      {"ADV.T", {"lib\\"}, false, "lib\\ADV.T"},
+#endif
   };
   FolderNames names;
   for (const auto& c : cases) {

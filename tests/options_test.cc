@@ -43,6 +43,49 @@ TEST(Readline, WordsAndSettings) {
   }
 }
 
+// An option that takes an argument takes it as GNU getopt does: in the same
+// word (-fgcc, --format=gcc) or as the next word (-f gcc, --format gcc).
+TEST(Readline, ArgumentInTheWordOrTheNext) {
+  const struct {
+    std::vector<std::string> args;
+    Style format;
+    std::string outdir;
+    std::vector<std::string> includes;
+    std::string baseline;
+    std::string writebaseline;
+  } cases[] = {
+      {{"--format", "gcc"}, Style::gcc, "", {}, "", ""},
+      {{"--format=json"}, Style::json, "", {}, "", ""},
+      {{"-f", "sarif"}, Style::sarif, "", {}, "", ""},
+      {{"-fgcc"}, Style::gcc, "", {}, "", ""},
+      {{"-fgcc", "--format", "classic"}, Style::classic, "", {}, "", ""},  // the last one holds
+      {{"-oout"}, Style::classic, "out", {}, "", ""},
+      {{"-o", "out"}, Style::classic, "out", {}, "", ""},
+      {{"-o-q"}, Style::classic, "-q", {}, "", ""},
+      {{"-I", "a", "-Ib", "-I-q"}, Style::classic, "", {"a", "b", "-q"}, "", ""},
+      {{"-f", "gcc", "--baseline", "b.txt"}, Style::gcc, "", {}, "b.txt", ""},
+      {{"-f", "gcc", "--baseline=b.txt"}, Style::gcc, "", {}, "b.txt", ""},
+      {{"-f", "gcc", "--baseline", "--x=y"}, Style::gcc, "", {}, "--x=y", ""},  // any next word
+      {{"-fjson", "--write-baseline", "w.txt"}, Style::json, "", {}, "", "w.txt"},
+      {{"-fjson", "--write-baseline=a=b"}, Style::json, "", {}, "", "a=b"},  // the first '=' ends the name
+      // The form that the complaint about a baseline without a format names.
+      {{"--baseline", "b.txt", "--format", "gcc"}, Style::gcc, "", {}, "b.txt", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("g.t");
+    const CommandLine line = readline(args);
+    const std::string title = testing::PrintToString(args);
+    ASSERT_EQ(line.action, Action::check) << title << ": " << line.problem;
+    EXPECT_EQ(line.files, std::vector<std::string>{"g.t"}) << title;
+    EXPECT_EQ(line.settings.format, c.format) << title;
+    EXPECT_EQ(line.settings.outdir, c.outdir) << title;
+    EXPECT_EQ(line.settings.includes, c.includes) << title;
+    EXPECT_EQ(line.settings.baseline, c.baseline) << title;
+    EXPECT_EQ(line.settings.writebaseline, c.writebaseline) << title;
+  }
+}
+
 TEST(Readline, CompilerReadingAndItsNames) {
   const struct {
     std::vector<std::string> args;
@@ -74,8 +117,19 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"-x", "--help"}, Action::fail, "paldrune: unknown option '-x'\n"},
       {{"-qI", "lib", "g.t"}, Action::fail, "paldrune: unknown option '-qI'\n"},
       {{"--quiet=yes"}, Action::fail, "paldrune: unknown option '--quiet=yes'\n"},
-      {{"--format", "gcc"}, Action::fail, "paldrune: unknown option '--format'\n"},
-      {{"-fgcc"}, Action::fail, "paldrune: unknown option '-fgcc'\n"},
+      {{"--format", "xml"}, Action::fail, "paldrune: unknown format 'xml'\n"},
+      {{"-fxml"}, Action::fail, "paldrune: unknown format 'xml'\n"},
+      {{"--format", "--help"}, Action::fail, "paldrune: unknown format '--help'\n"},  // the next word, whatever it is
+      {{"g.t", "--format"}, Action::fail, "paldrune: option '--format' needs an argument\n"},
+      {{"--formats=gcc"}, Action::fail, "paldrune: unknown option '--formats=gcc'\n"},
+      {{"--form", "gcc"}, Action::fail, "paldrune: unknown option '--form'\n"},  // no abbreviations
+      {{"--tads=yes"}, Action::fail, "paldrune: unknown option '--tads=yes'\n"},
+      {{"-fgcc", "--baseline"}, Action::fail, "paldrune: option '--baseline' needs an argument\n"},
+      {{"-fgcc", "--baseline="}, Action::fail, "paldrune: option '--baseline' needs an argument\n"},
+      {{"-fgcc", "--write-baseline", ""}, Action::fail, "paldrune: option '--write-baseline' needs an argument\n"},
+      {{"--baseline", "b.txt", "g.t"}, Action::fail, "paldrune: --baseline needs --format gcc, json or sarif\n"},
+      {{"--write-baseline=w", "-o", "d"}, Action::fail,
+       "paldrune: --write-baseline needs --format gcc, json or sarif\n"},
       {{"-f", "xml", "--help"}, Action::fail, "paldrune: unknown format 'xml'\n"},
       {{"--format="}, Action::fail, "paldrune: unknown format ''\n"},
       {{"g.t", "-f"}, Action::fail, "paldrune: option '-f' needs an argument\n"},

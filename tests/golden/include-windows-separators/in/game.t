@@ -1,0 +1,2 @@
+#include <advr.t>
+#include <extra.t>

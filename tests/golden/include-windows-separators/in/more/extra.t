@@ -1,0 +1,4 @@
+getVerb: deepverb
+  verb = 'take'
+  doAction = 'Get'
+;

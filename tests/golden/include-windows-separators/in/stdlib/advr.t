@@ -1,0 +1,7 @@
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;
+box: thing
+  verDoTake(actor, x) = { }
+;
