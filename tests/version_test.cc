@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -18,12 +17,15 @@ using nlohmann::json;
 
 namespace {
 
-// The version that project() gives in CMakeLists.txt.
+// The version that project() gives in CMakeLists.txt: the word after
+// "project(paldrune VERSION ".
 std::string projectversion() {
   const std::string cmake = slurp(fs::path(SOURCE_DIR) / "CMakeLists.txt");
-  std::smatch found;
-  if (!std::regex_search(cmake, found, std::regex(R"(project\(paldrune\s+VERSION\s+([0-9.]+))"))) return "";
-  return found[1];
+  const std::string lead = "project(paldrune VERSION ";
+  const std::size_t at = cmake.find(lead);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = at + lead.size();
+  return cmake.substr(begin, cmake.find_first_of(" )", begin) - begin);
 }
 
 // The standard output of the paldrune command run in `work` with `args`.
