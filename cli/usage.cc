@@ -4,7 +4,8 @@ namespace paldrune {
 
 namespace {
 
-constexpr const char* kVersion = "paldrune 1.0\n";
+// The version is the project's, as the build gives it.
+constexpr const char* kVersion = "paldrune " PALDRUNE_VERSION "\n";
 
 constexpr const char* kHelp =
     "Usage:  paldrune [OPTION]... GAME.T\n"
@@ -48,7 +49,9 @@ constexpr const char* kHelp =
     "duplicates itself. Macros are not expanded and #if is not evaluated.\n"
     "\n"
     "Exit status: 0 no errors found; 2 errors found; 1 wrong command line,\n"
-    "a file that cannot be opened, read or written, or a fatal error.\n";
+    "a file that cannot be opened, read or written, or a fatal error.\n"
+    "\n"
+    "paldrune " PALDRUNE_VERSION "\n";
 
 }  // namespace
 

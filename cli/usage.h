@@ -4,9 +4,12 @@
 
 namespace paldrune {
 
-// The help text: how to run the command and every option, one line each.
+// The help text: how to run the command and every option, one line each,
+// and last the version line.
 const char* helptext();
-// The version line; it matches the banner's "Version 1.0".
+// The version line, "paldrune VERSION", of the project's version. The
+// classic banner's "Version 1.0" is the classic console's own text, and
+// stays as it is.
 const char* versiontext();
 
 }  // namespace paldrune

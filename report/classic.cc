@@ -170,7 +170,9 @@ RelatedNote definednote(const Report& out, const VerbTable& table, const ActionE
   note.place = out.files->place(entry.file, entry.line);
   std::string& m = note.message;
   m.append(verbname(table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
-  if (errkind == FindingKind::io_form) {
+  // A verIo or io call of a doAction names no method the action has,
+  // whatever else is wrong with it.
+  if (errkind == FindingKind::io_form || (entry.kind == 'd' && (form == 2 || form == 4))) {
     m.append("doAction, which has no verIo or io method");
     return note;
   }

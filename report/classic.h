@@ -90,7 +90,8 @@ void duplicatename(Report& out, std::string_view word, std::string_view a, std::
 // The note of a call error of kind `errkind` that goes with it where the
 // action it names, `entry`, is defined: what the call's method (its prefix
 // `prefix`, of call form `form`) takes, and for a count error, how many the
-// call has (`found`).
+// call has (`found`). A verIo or io call of a doAction, whatever its error,
+// is told that the action has no such method.
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
                         int form, FindingKind errkind, long found);
 

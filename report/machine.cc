@@ -9,8 +9,13 @@ namespace paldrune {
 
 namespace {
 
-constexpr std::string_view kVersion = "1.0";
-constexpr std::string_view kInformationUri = "https://example.invalid/paldrune/README.md";
+// The program's version, as the build gives it (the project's version).
+constexpr std::string_view kVersion = PALDRUNE_VERSION;
+
+// The number of the JSON document's layout. Fields added to it leave the
+// number as it is; one removed, renamed or given another meaning makes it
+// the next.
+constexpr long kJsonSchema = 1;
 
 // What a SARIF rule says of a code. The name is the code in PascalCase,
 // except where that would equal the code but for case, which SARIF readers
@@ -429,7 +434,9 @@ std::string uripath(std::string_view path) {
 
 std::string jsondocument(const RunRecord& run) {
   std::string out;
-  out += "{\n  \"paldrune\": ";
+  out += "{\n  \"schema\": ";
+  putnumber(out, kJsonSchema);
+  out += ",\n  \"paldrune\": ";
   putstring(out, kVersion, false);
   out += ",\n  \"reading\": ";
   putword(out, run.reading);
@@ -452,10 +459,8 @@ std::string jsondocument(const RunRecord& run) {
     putnumber(out, s.calls);
     out += ", \"errors\": ";
     putnumber(out, s.errors);
-    if (s.known >= 0) {
-      out += ", \"known\": ";
-      putnumber(out, s.known);
-    }
+    out += ", \"known\": ";
+    putnumber(out, s.known >= 0 ? s.known : 0);
     out += '}';
   } else {
     out += "null";
@@ -487,8 +492,6 @@ std::string sariflog(const RunRecord& run) {
   out += "          \"name\": \"paldrune\",\n";
   out += "          \"version\": ";
   putstring(out, kVersion, false);
-  out += ",\n          \"informationUri\": ";
-  putstring(out, kInformationUri, false);
   out += ",\n          \"rules\": [";
   for (std::size_t r = 0; r < rules.size(); ++r) {
     out += r == 0 ? "\n            " : ",\n            ";

@@ -30,9 +30,10 @@ struct RunRecord {
   std::string workdir;            // the absolute working directory ("/home/a/game"), for SARIF's SRCROOT
 };
 
-// The JSON document of a run, ending with a line feed: the reading, the
-// findings one a line, the statistics (null when there are none) and the
-// exit status. A finding's file and line are null when its place is not
+// The JSON document of a run, ending with a line feed: the number of its
+// layout ("schema"), the program's version, the reading, the findings one a
+// line, the statistics (null when there are none; their "known" is 0 when
+// nothing makes an error known) and the exit status. A finding's file and line are null when its place is not
 // known, and its line is null too when it is before the first.
 std::string jsondocument(const RunRecord& run);
 

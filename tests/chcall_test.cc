@@ -464,6 +464,12 @@ TEST(Chcall, NoteWhereTheActionIsDefined) {
       {"verDoTake(a, b)", 1, 'd', false, "its doAction: verDoTake takes (actor); this call has 2"},
       {"doTake()", 3, 'd', false, "its doAction: doTake takes (actor); this call has 0"},
       {"verIoTake(a)", 2, 'd', false, "its doAction, which has no verIo or io method"},
+      // A doAction has no verIo or io method to describe, whatever else is
+      // wrong with the call: no list, an illegal name, the name's case.
+      {"verIoTake;", 2, 'd', false, "its doAction, which has no verIo or io method"},
+      {"ioTake(1)", 4, 'd', false, "its doAction, which has no verIo or io method"},
+      {"ioTakE(a)", 4, 'd', false, "its doAction, which has no verIo or io method"},
+      {"verIoTake;", 2, 'i', false, "its ioAction: verIoTake takes (actor)"},
       {"verDoTake(a)", 1, 'i', false, "its ioAction: verDoTake takes (actor, iobj); this call has 1"},
       {"verIoTake(a, b)", 2, 'i', false, "its ioAction: verIoTake takes (actor); this call has 2"},
       {"doTake(a)", 3, 'i', false, "its ioAction: doTake takes (actor, iobj); this call has 1"},

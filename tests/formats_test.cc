@@ -101,9 +101,18 @@ std::string gccofjson(const json& doc) {
            std::to_string(s.at("verb_names").get<long>()) + " verb names, " +
            std::to_string(s.at("verb_actions").get<long>()) + " verb actions, " +
            std::to_string(s.at("verb_calls").get<long>()) + " verb calls, " + std::to_string(s.at("errors").get<long>()) +
-           " errors" + (s.contains("known") ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") + "\n";
+           " errors" + (s.at("known") != 0 ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") + "\n";
   }
   return out;
+}
+
+// The gcc output with its closing line's ", 0 known" taken out: JSON's
+// statistics always have "known", 0 as well when nothing can make an error
+// known, where the gcc line says none.
+std::string withoutnoneknown(std::string gcc) {
+  const std::string none = " errors, 0 known\n";
+  if (gcc.ends_with(none)) gcc.replace(gcc.size() - none.size(), none.size(), " errors\n");
+  return gcc;
 }
 
 // A location's path: the URI reference with its %XX escapes undone.
@@ -199,7 +208,8 @@ TEST_P(Formats, JsonAndSarifSayWhatTheGccLinesSay) {
   EXPECT_EQ(parsed.at("status").get<int>(), doc.status);
   // The usage line of a run given no file or two is no finding.
   const bool usage = gcc.out.rfind("Usage:", 0) == 0;
-  EXPECT_EQ(gccofjson(parsed), usage ? "" : gcc.out);
+  EXPECT_EQ(gccofjson(parsed), usage ? "" : withoutnoneknown(gcc.out));
+  EXPECT_EQ(parsed.at("schema"), 1);
 
   const json log = json::parse(sarif.out);
   EXPECT_EQ(sarif.status, gcc.status);
@@ -209,7 +219,7 @@ TEST_P(Formats, JsonAndSarifSayWhatTheGccLinesSay) {
   EXPECT_EQ(gccofsarif(log, placed), usage ? "" : findingsonly(gcc.out));
   // What JSON counts as known, SARIF shows as suppressed.
   const json& statistics = parsed.at("statistics");
-  const long known = statistics.is_object() && statistics.contains("known") ? statistics.at("known").get<long>() : 0;
+  const long known = statistics.is_object() ? statistics.at("known").get<long>() : 0;
   EXPECT_EQ(suppressederrors(log), known);
   // Every result's rule is one of the run's rules, at its index.
   const json& rules = log.at("runs").at(0).at("tool").at("driver").at("rules");

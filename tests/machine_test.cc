@@ -233,17 +233,26 @@ TEST(Machine, SourceRoot) {
   }
 }
 
+// The document says the number of its layout apart from the program's
+// version, and its statistics always have "known": 0 when nothing makes an
+// error known (no baseline, no suppression comment), the count when
+// something may.
 TEST(Machine, JsonDocumentFrame) {
   RunRecord run = machinerun({});
-  EXPECT_EQ(parsed(jsondocument(run)), json::parse(R"({"paldrune": "1.0", "reading": "classic", "findings": [],
-      "statistics": {"verbs": 12, "verb_names": 20, "verb_actions": 14, "verb_calls": 37, "errors": 5},
+  EXPECT_EQ(parsed(jsondocument(run)), json::parse(R"({"schema": 1, "paldrune": ")" PALDRUNE_VERSION R"(",
+      "reading": "classic", "findings": [],
+      "statistics": {"verbs": 12, "verb_names": 20, "verb_actions": 14, "verb_calls": 37, "errors": 5, "known": 0},
       "status": 2})"));
+  for (const long known : {0L, 3L}) {
+    run.statistics.known = known;
+    EXPECT_EQ(parsed(jsondocument(run))["statistics"]["known"], known);
+  }
   // A stopped run has no statistics.
   run.reading = "tads";
   run.has_statistics = false;
   run.status = 130;
-  EXPECT_EQ(parsed(jsondocument(run)), json::parse(R"({"paldrune": "1.0", "reading": "tads", "findings": [],
-      "statistics": null, "status": 130})"));
+  EXPECT_EQ(parsed(jsondocument(run)), json::parse(R"({"schema": 1, "paldrune": ")" PALDRUNE_VERSION R"(",
+      "reading": "tads", "findings": [], "statistics": null, "status": 130})"));
 }
 
 // The findings of a run in the order found, one a line.
@@ -269,8 +278,9 @@ TEST(Machine, SarifFrame) {
   ASSERT_EQ(log["runs"].size(), 1u);
   const json& run = log["runs"][0];
   EXPECT_EQ(run["tool"]["driver"]["name"], "paldrune");
-  EXPECT_EQ(run["tool"]["driver"]["version"], "1.0");
-  EXPECT_TRUE(run["tool"]["driver"]["informationUri"].is_string());
+  EXPECT_EQ(run["tool"]["driver"]["version"], PALDRUNE_VERSION);
+  // No home page to point at yet: no informationUri rather than a made-up one.
+  EXPECT_FALSE(run["tool"]["driver"].contains("informationUri"));
   EXPECT_EQ(run["tool"]["driver"]["rules"], json::array());
   EXPECT_EQ(run["columnKind"], "utf16CodeUnits");
   EXPECT_EQ(run["results"], json::array());
