@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Differential check of two checker binaries: runs both on the same inputs and
-# compares the console output, PALDRUNE.LST, PALDRUNE.ERR and the exit status
-# byte for byte.
+# compares standard output, standard error, PALDRUNE.LST, PALDRUNE.ERR and the
+# exit status byte for byte.
 #
 #   bench/compare.sh REF NEW [COUNT]
 #
 # REF is a reference binary (for example one built from an earlier commit),
 # NEW the binary under test. The inputs:
 #   - the bench games of gengame at several seeds and scales;
-#   - every tests/golden/*/in folder (and the files its `generate` describes),
-#     with its args;
+#   - every golden case, tests/golden/*/, its in/ and the files its `generate`
+#     describes (laid out by bench/golden-inputs, built beside gengame), with
+#     its args;
 #   - COUNT (default 3000) small random and mutated games of randgames.py,
 #     from the seed SEED (default 1).
 # OPTIONS, when set, holds words put before every case's arguments (such as
@@ -20,27 +21,36 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# One case: the folder `dir` holds `in/`, the files of the working folder, and
-# `args`, one argument per line. Prints the case and what differs when the two runs differ.
+# One case: the folder `dir` holds `args`, one argument per line, and the
+# inputs: `in/`, the files of the working folder, and for a golden case the
+# files its `generate` describes, which golden-inputs lays out as the golden
+# test does. Both binaries run in the same folder, laid out afresh for each,
+# so that an output naming it (a SARIF log) names the same one. Prints the
+# case and what differs when the two runs differ.
 onecase() {
   local ref=$1 new=$2 dir=$3 scratch
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/paldrune-cmp.XXXXXX")
   local args=()
   [ -f "$dir/args" ] && mapfile -t args < "$dir/args"
+  mkdir "$scratch/inputs"
+  if ! "$inputs" "$dir" "$scratch/inputs"; then
+    echo "DIFFERS: the inputs of $dir cannot be laid out"
+    return 1
+  fi
   local which
   for which in ref new; do
-    mkdir "$scratch/$which"
-    [ -d "$dir/in" ] && cp -a "$dir/in/." "$scratch/$which/"
-    [ -f "$dir/generate" ] && "$root/tests/golden/regen" --inputs "$dir" "$scratch/$which"
+    cp -a "$scratch/inputs" "$scratch/run"
     local bin=$ref
     [ $which = new ] && bin=$new
     local status=0
     # shellcheck disable=SC2086 # OPTIONS is a list of words
-    (cd "$scratch/$which" && timeout 60 "$bin" ${OPTIONS:-} "${args[@]}" > "$scratch/$which.stdout") || status=$?
+    (cd "$scratch/run" && timeout 60 "$bin" ${OPTIONS:-} "${args[@]}" > "$scratch/$which.stdout" 2> "$scratch/$which.stderr") || status=$?
     echo "$status" > "$scratch/$which.status"
+    mv "$scratch/run" "$scratch/$which"
   done
   local bad=""
   cmp -s "$scratch/ref.stdout" "$scratch/new.stdout" || bad+=" stdout"
+  cmp -s "$scratch/ref.stderr" "$scratch/new.stderr" || bad+=" stderr"
   cmp -s "$scratch/ref.status" "$scratch/new.status" || bad+=" status"
   local f
   for f in PALDRUNE.LST PALDRUNE.ERR; do
@@ -56,6 +66,9 @@ onecase() {
   rm -rf "$scratch"
 }
 
+build=${BUILD_DIR:-$root/build-bench}
+inputs=$build/bench/golden-inputs
+
 if [ "${1:-}" = --case ]; then
   onecase "$2" "$3" "$4"
   exit
@@ -68,11 +81,10 @@ fi
 ref=$(realpath "$1")
 new=$(realpath "$2")
 count=${3:-3000}
-build=${BUILD_DIR:-$root/build-bench}
 gengame=$build/bench/gengame
-if [ ! -x "$gengame" ]; then
+if [ ! -x "$gengame" ] || [ ! -x "$inputs" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPALDRUNE_BENCH=ON > /dev/null
-  cmake --build "$build" -j > /dev/null
+  cmake --build "$build" -j --target paldrune_gengame paldrune_golden_inputs > /dev/null
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/paldrune-compare.XXXXXX")

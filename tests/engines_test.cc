@@ -100,13 +100,8 @@ void compare(const fs::path& dir, const std::vector<std::string>& args, const st
 }
 
 // The inputs of a golden case in a scratch folder: its in/ and the files its
-// `generate` describes.
-void caseinputs(const fs::path& c, const fs::path& to) {
-  if (fs::exists(c / "in")) fs::copy(fs::canonical(c / "in"), to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  if (fs::exists(c / "generate")) {
-    ASSERT_EQ(generate(slurp(c / "generate"), to), "") << c;
-  }
-}
+// `generate` describes, as the golden test lays them out.
+void caseinputs(const fs::path& c, const fs::path& to) { ASSERT_EQ(putinputs(c, to), "") << c; }
 
 // With its findings as lines, a run writes the same report files and ends
 // with the same status as the classic run, on every golden input.

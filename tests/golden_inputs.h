@@ -33,6 +33,37 @@ inline bool put(const fs::path& path, const std::string& text) {
   return !out.fail();
 }
 
+// `line` cut at its first `n` spaces: the words before them and the rest of
+// the line after the last, as it is. Fewer pieces than n + 1 when the line has
+// fewer spaces.
+inline std::vector<std::string> cut(const std::string& line, std::size_t n) {
+  std::vector<std::string> pieces;
+  std::size_t at = 0;
+  for (std::size_t space; pieces.size() < n && (space = line.find(' ', at)) != std::string::npos; at = space + 1) {
+    pieces.push_back(line.substr(at, space - at));
+  }
+  pieces.push_back(line.substr(at));
+  return pieces;
+}
+
+// The count that `text` spells in decimal digits, or 0 when it spells none
+// (or zero).
+inline unsigned long counted(const std::string& text) {
+  unsigned long count = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, count);
+  return error != std::errc() || stop != end ? 0 : count;
+}
+
+// Writes `text` at the end of the file `path`, making it when there is none;
+// false when that fails.
+inline bool append(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out << text;
+  out.close();
+  return !out.fail();
+}
+
 // Writes into `work` the files that a case's `generate` file describes, after
 // the files of in/. Blank lines and lines that begin with '#' are skipped;
 // the others are one of
@@ -45,44 +76,53 @@ inline bool put(const fs::path& path, const std::string& text) {
 //   before FILE TEXT
 //     puts the line TEXT (the rest of the line, as it is) at the start of
 //     FILE, which an earlier line has made.
+//   repeat FILE COUNT TEXT
+//     writes TEXT (the rest of the line, as it is) COUNT times at the end of
+//     FILE, with no line feed; FILE is made when there is none.
+//   after FILE TEXT
+//     writes TEXT and a line feed at the end of FILE, which an earlier line
+//     has made: a line of its own, or the end of the line that `repeat` began.
 //
-// tests/golden/regen reads the same lines the same way. Returns "" when all
-// went well, or what was wrong.
+// Returns "" when all went well, or what was wrong.
 inline std::string generate(const std::string& description, const fs::path& work) {
   for (const auto& line : lines(description)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (words.size() < 5 && at <= line.size()) {
-      const std::size_t space = std::min(line.find(' ', at), line.size());
-      words.push_back(line.substr(at, space - at));
-      at = space + 1;
-    }
-    const bool all_words =
-        std::none_of(words.begin(), words.end(), [](const std::string& word) { return word.empty(); });
-    if (words[0] == "chain" && words.size() == 5 && at > line.size() && all_words) {
+    const std::string verb = line.substr(0, line.find(' '));
+    if (verb == "chain") {
+      const std::vector<std::string> words = cut(line, 4);
+      const bool all_words = words.size() == 5 && words[4].find(' ') == std::string::npos &&
+                             std::none_of(words.begin(), words.end(), [](const std::string& word) { return word.empty(); });
+      if (!all_words) return "cannot read the line: " + line;
       const std::string& count_text = words[3];
-      unsigned count = 0;
-      const char* const count_end = count_text.data() + count_text.size();
-      const auto [end, error] = std::from_chars(count_text.data(), count_end, count);
-      if (error != std::errc() || end != count_end || count == 0) {
-        return "bad count in: " + line;
-      }
-      const auto name = [&](unsigned n) {
+      const unsigned long count = counted(count_text);
+      if (count == 0) return "bad count in: " + line;
+      const auto name = [&](unsigned long n) {
         std::string digits = std::to_string(n);
         if (digits.size() < count_text.size()) digits.insert(0, count_text.size() - digits.size(), '0');
         return words[2] + digits + words[4];
       };
       std::string file = words[1];
-      for (unsigned n = 1; n <= count + 1; ++n) {
+      for (unsigned long n = 1; n <= count + 1; ++n) {
         if (!put(work / file, "#include \"" + name(n) + "\"\n")) return "cannot write " + file;
         file = name(n);
       }
-    } else if (words[0] == "before" && words.size() >= 3) {
+    } else if (verb == "before" || verb == "after") {
+      const std::vector<std::string> words = cut(line, 2);
+      if (words.size() != 3 || words[1].empty()) return "cannot read the line: " + line;
       const std::string& file = words[1];
       if (!fs::is_regular_file(work / file)) return "no file " + file + " for: " + line;
-      const std::size_t text_at = words[0].size() + 1 + file.size() + 1;
-      if (!put(work / file, line.substr(text_at) + "\n" + slurp(work / file))) return "cannot write " + file;
+      const bool written = verb == "before" ? put(work / file, words[2] + "\n" + slurp(work / file))
+                                            : append(work / file, words[2] + "\n");
+      if (!written) return "cannot write " + file;
+    } else if (verb == "repeat") {
+      const std::vector<std::string> words = cut(line, 3);
+      if (words.size() != 4 || words[1].empty() || words[3].empty()) return "cannot read the line: " + line;
+      const unsigned long count = counted(words[2]);
+      if (count == 0) return "bad count in: " + line;
+      std::string text;
+      text.reserve(count * words[3].size());
+      for (unsigned long n = 0; n < count; ++n) text += words[3];
+      if (!append(work / words[1], text)) return "cannot write " + words[1];
     } else {
       return "cannot read the line: " + line;
     }

@@ -2,10 +2,12 @@
 // fresh working directory, the checker runs there with the arguments of
 // `args` (one a line), and its console text, list file, error file and exit
 // status are compared byte for byte with expected/. A case whose input is a
-// long run of near-alike files describes them in a `generate` file instead,
-// and they are written into the working directory before the run. The
-// README in tests/golden tells how to add a case; tests/golden/regen writes
-// a case's expected/ the way this test runs it.
+// long run of near-alike files, or one too long to keep, describes them in a
+// `generate` file instead, and they are written into the working directory
+// before the run. With PALDRUNE_GOLDEN_UPDATE=1 in the environment, each case
+// writes its expected/ from the run in place of comparing (a new case's, or
+// an old one's after a change of the checker). The README in tests/golden
+// tells how to add a case.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -15,11 +17,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -148,6 +154,93 @@ std::string ownsystem(const fs::path& source) {
   return system;
 }
 
+// Whether the cases write their expected/ from the run (PALDRUNE_GOLDEN_UPDATE=1)
+// in place of comparing with it.
+bool updating() {
+  const char* update = std::getenv("PALDRUNE_GOLDEN_UPDATE");
+  return update != nullptr && std::string(update) == "1";
+}
+
+// What a run of a case gave, as expected/ holds it: the console (@WORK@ for
+// the working folder), standard error apart where the case keeps it apart,
+// the exit status, and where the two output files were to be written.
+struct Outcome {
+  int status = 0;
+  std::string console;
+  bool apart = false;
+  std::string errors;
+  fs::path outputs;
+};
+
+constexpr const char* kOutputFiles[] = {"PALDRUNE.LST", "PALDRUNE.ERR"};
+
+// The output files are compared unless in/ holds one as a link (such as
+// PALDRUNE.ERR -> /dev/full): a file the case points elsewhere.
+bool pointed_elsewhere(const Outcome& run, const char* file) { return fs::is_symlink(run.outputs / file); }
+
+// Neither output file made: a run that must make none (usage, --help).
+bool made_none(const Outcome& run) {
+  return std::none_of(std::begin(kOutputFiles), std::end(kOutputFiles),
+                      [&](const char* file) { return fs::exists(run.outputs / file); });
+}
+
+void compare(const fs::path& expected, const Outcome& run) {
+  EXPECT_EQ(std::to_string(run.status) + "\n", slurp(expected / "status"));
+  const std::string want = slurp(expected / "stdout");
+  EXPECT_TRUE(run.console == want) << "console: " << difference(run.console, want);
+  if (run.apart) {
+    const std::string wanted = slurp(expected / "stderr");
+    EXPECT_TRUE(run.errors == wanted) << "standard error: " << difference(run.errors, wanted);
+  }
+  if (fs::exists(expected / "no-output-files")) {
+    for (const char* file : kOutputFiles) EXPECT_FALSE(fs::exists(run.outputs / file)) << file;
+    return;
+  }
+  for (const char* file : kOutputFiles) {
+    if (pointed_elsewhere(run, file)) continue;
+    const std::string got = slurp(run.outputs / file);
+    const std::string wanted = slurp(expected / file);
+    EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+  }
+}
+
+// Makes the file `name` of expected/ hold `text`, writing only a file that
+// changes, and says so.
+void renew(const fs::path& expected, const char* name, const std::string& text) {
+  const fs::path path = expected / name;
+  if (fs::exists(path) && slurp(path) == text) return;
+  ASSERT_TRUE(paldrune::put(path, text)) << "cannot write " << path;
+  std::printf("golden: wrote %s\n", path.string().c_str());
+}
+
+void drop(const fs::path& expected, const char* name) {
+  if (fs::remove(expected / name)) std::printf("golden: removed %s\n", (expected / name).string().c_str());
+}
+
+// Writes expected/ from the run, as compare() reads it: what it does not
+// compare (a file that in/ points elsewhere) it leaves as it is.
+void update(const fs::path& expected, const Outcome& run) {
+  // A run that a signal ended (the shell's status 128 + N) is no output to keep.
+  ASSERT_LE(run.status, 128) << "the run ended with status " << run.status << "; expected/ left as it was";
+  fs::create_directories(expected);
+  renew(expected, "status", std::to_string(run.status) + "\n");
+  renew(expected, "stdout", run.console);
+  if (run.apart) {
+    renew(expected, "stderr", run.errors);
+  } else {
+    drop(expected, "stderr");
+  }
+  if (made_none(run)) {
+    for (const char* file : kOutputFiles) drop(expected, file);
+    renew(expected, "no-output-files", "");
+    return;
+  }
+  drop(expected, "no-output-files");
+  for (const char* file : kOutputFiles) {
+    if (!pointed_elsewhere(run, file)) renew(expected, file, slurp(run.outputs / file));
+  }
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedOutput) {
@@ -183,35 +276,22 @@ TEST_P(Golden, MatchesExpectedOutput) {
                         limited + "exec " + checker();
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
   // Standard error goes with the console, or apart where the case says so.
-  const bool apart = fs::exists(source / "stderr-apart");
+  Outcome run;
+  run.apart = fs::exists(source / "stderr-apart");
   command += ") > " + shellquoted((work / "..console").string()) +
-             (apart ? " 2> " + shellquoted((work / "..stderr").string()) : std::string(" 2>&1"));
+             (run.apart ? " 2> " + shellquoted((work / "..stderr").string()) : std::string(" 2>&1"));
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << command;
-
-  const fs::path expected = source / "expected";
-  EXPECT_EQ(std::to_string(WEXITSTATUS(raw)) + "\n", slurp(expected / "status"));
-  const std::string console = withwork(slurp(work / "..console"), work);
-  const std::string want = slurp(expected / "stdout");
-  EXPECT_TRUE(console == want) << "console: " << difference(console, want);
-  if (apart) {
-    const std::string errors = withwork(slurp(work / "..stderr"), work);
-    const std::string wanted = slurp(expected / "stderr");
-    EXPECT_TRUE(errors == wanted) << "standard error: " << difference(errors, wanted);
-  }
+  run.status = WEXITSTATUS(raw);
+  run.console = withwork(slurp(work / "..console"), work);
+  if (run.apart) run.errors = withwork(slurp(work / "..stderr"), work);
   // The output files are looked for in the folder that `output-dir` names.
-  const fs::path outputs =
-      fs::exists(source / "output-dir") ? work / paldrune::lines(slurp(source / "output-dir")).at(0) : work;
-  if (fs::exists(expected / "no-output-files")) {
-    EXPECT_FALSE(fs::exists(outputs / "PALDRUNE.LST"));
-    EXPECT_FALSE(fs::exists(outputs / "PALDRUNE.ERR"));
+  run.outputs = fs::exists(source / "output-dir") ? work / paldrune::lines(slurp(source / "output-dir")).at(0) : work;
+
+  if (updating()) {
+    update(source / "expected", run);
   } else {
-    for (const char* file : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
-      if (fs::is_symlink(outputs / file)) continue;  // a file the case points elsewhere
-      const std::string got = slurp(outputs / file);
-      const std::string wanted = slurp(expected / file);
-      EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
-    }
+    compare(source / "expected", run);
   }
   if (!HasFailure()) fs::remove_all(work);
 }
@@ -223,5 +303,109 @@ INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(cases()),
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+
+// A fresh folder under /tmp, gone with the object.
+struct Scratch {
+  fs::path dir;
+  Scratch() {
+    char pattern[] = "/tmp/paldrune-golden-tool-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) dir = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    std::error_code error;
+    if (!dir.empty()) fs::remove_all(dir, error);
+  }
+};
+
+// What `generate` writes: each description against the files it must make,
+// or the complaint it must give.
+TEST(Generate, WritesTheDescribedFilesOrSaysWhatIsWrong) {
+  struct Case {
+    const char* description;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string problem;
+  };
+  const std::vector<Case> table = {
+      {"chain a.t p 2 .t\n", {{"a.t", "#include \"p1.t\"\n"}, {"p1.t", "#include \"p2.t\"\n"}, {"p2.t", "#include \"p3.t\"\n"}}, ""},
+      {"chain a.t p 02 .t\nbefore p01.t // top\n", {{"p01.t", "// top\n#include \"p02.t\"\n"}}, ""},
+      // repeat writes no line feed; after ends the line that repeat began.
+      {"repeat g.t 3 ab\nafter g.t end\nafter g.t next\n", {{"g.t", "abababend\nnext\n"}}, ""},
+      {"repeat g.t 2 \" x\nrepeat g.t 1 hide: v\n", {{"g.t", "\" x\" xhide: v"}}, ""},
+      {"# a comment\n\nrepeat g.t 1 x\nbefore g.t top\n", {{"g.t", "top\nx"}}, ""},
+      {"chain a.t p 0 .t\n", {}, "bad count in: chain a.t p 0 .t"},
+      {"chain a.t p 3\n", {}, "cannot read the line: chain a.t p 3"},
+      {"repeat g.t 0 x\n", {}, "bad count in: repeat g.t 0 x"},
+      {"repeat g.t 2x x\n", {}, "bad count in: repeat g.t 2x x"},
+      {"repeat g.t 2\n", {}, "cannot read the line: repeat g.t 2"},
+      {"after g.t x\n", {}, "no file g.t for: after g.t x"},
+      {"before g.t x\n", {}, "no file g.t for: before g.t x"},
+      {"append g.t x\n", {}, "cannot read the line: append g.t x"},
+  };
+  for (const Case& c : table) {
+    Scratch work;
+    ASSERT_FALSE(work.dir.empty());
+    EXPECT_EQ(paldrune::generate(c.description, work.dir), c.problem) << c.description;
+    for (const auto& [name, text] : c.files) EXPECT_EQ(slurp(work.dir / name), text) << c.description << name;
+  }
+}
+
+// The update mode writes what the comparison then takes as equal, by the same
+// rules: stale files of expected/ go, a file that in/ points elsewhere stays.
+TEST(GoldenUpdate, WritesWhatTheComparisonReads) {
+  struct Case {
+    const char* title;
+    bool apart;
+    std::vector<std::string> made;     // the output files the run made
+    std::vector<std::string> written;  // the files expected/ holds after
+  };
+  const std::vector<Case> table = {
+      {"both output files", false, {"PALDRUNE.LST", "PALDRUNE.ERR"}, {"PALDRUNE.ERR", "PALDRUNE.LST", "status", "stdout"}},
+      {"one output file", false, {"PALDRUNE.LST"}, {"PALDRUNE.ERR", "PALDRUNE.LST", "status", "stdout"}},
+      {"standard error apart", true, {"PALDRUNE.LST", "PALDRUNE.ERR"},
+       {"PALDRUNE.ERR", "PALDRUNE.LST", "status", "stderr", "stdout"}},
+      {"no output file", false, {}, {"no-output-files", "status", "stdout"}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.title);
+    Scratch outputs, expected;
+    ASSERT_FALSE(outputs.dir.empty() || expected.dir.empty());
+    // An expected/ of a run before: every file of every kind, all stale.
+    for (const char* name : {"status", "stdout", "stderr", "PALDRUNE.LST", "PALDRUNE.ERR", "no-output-files"}) {
+      ASSERT_TRUE(paldrune::put(expected.dir / name, "stale\n"));
+    }
+    for (const std::string& name : c.made) ASSERT_TRUE(paldrune::put(outputs.dir / name, name + " of the run\n"));
+    Outcome run;
+    run.status = 2;
+    run.console = "console\n";
+    run.apart = c.apart;
+    run.errors = "errors\n";
+    run.outputs = outputs.dir;
+    update(expected.dir, run);
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(expected.dir)) written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(slurp(expected.dir / "status"), "2\n");
+    EXPECT_EQ(slurp(expected.dir / "no-output-files"), "");
+    compare(expected.dir, run);
+  }
+}
+
+TEST(GoldenUpdate, LeavesAFileThatInputsPointElsewhere) {
+  Scratch outputs, expected;
+  ASSERT_FALSE(outputs.dir.empty() || expected.dir.empty());
+  ASSERT_TRUE(paldrune::put(outputs.dir / "PALDRUNE.LST", "list\n"));
+  fs::create_symlink("/dev/null", outputs.dir / "PALDRUNE.ERR");
+  ASSERT_TRUE(paldrune::put(expected.dir / "PALDRUNE.ERR", "kept by hand\n"));
+  Outcome run;
+  run.outputs = outputs.dir;
+  update(expected.dir, run);
+  EXPECT_EQ(slurp(expected.dir / "PALDRUNE.ERR"), "kept by hand\n");
+  EXPECT_EQ(slurp(expected.dir / "PALDRUNE.LST"), "list\n");
+  compare(expected.dir, run);
+}
 
 }  // namespace

@@ -1,3 +1,0 @@
-takeVerb: deepverb
-  verb = 'take'
-;

@@ -1,2 +1,0 @@
-takeVerb: deepverb
-  verb = 'take'
