@@ -267,7 +267,7 @@ class BlockScan final : public Scan {
   // pass; returns where the loop goes on.
   std::size_t callevent(std::size_t p) {
     const char c = text_[p];
-    if (c == R.quote || issquote(c)) return opens(p, false);
+    if (isquote(R, c)) return opens(p, false);
     if (c == R.directive && linestart(p) == p) return directive(p);
     if (opener(p, lineend(p))) return opens(p, false);
     call(p);
@@ -309,7 +309,7 @@ class BlockScan final : public Scan {
     // The line's first byte that is no blank: nothing has been dispatched
     // on the line before it.
     const std::size_t le = lineend(p);
-    const bool quote = c == R.quote || issquote(c);
+    const bool quote = isquote(R, c);
     // After the line's dispatches are over only its strings and comments
     // are followed.
     if (static_cast<long>(le) == overline_) return quote || opener(p, le) ? opens(p, false) : p + 1;
@@ -341,7 +341,7 @@ class BlockScan final : public Scan {
           opener(at, le)) {
         return opens(at, true);
       }
-      if (c == R.escape && at < le && (text_[at + 1] == R.quote || issquote(text_[at + 1]))) {
+      if (at < le && escapepair(R, text_ + at)) {
         at += 2;
         continue;
       }

@@ -46,14 +46,6 @@ class PortableScan final : public Scan {
   long editorline_ = 0;
   int continues_ = 0;  // the last piece ended without a line feed
 
-  bool pairat(const char* at, std::string_view two) const { return begins(at, two); }
-
-  // True when `c` and `n` are an escape pair: the escape and a quote of
-  // either kind, passed over in any state.
-  bool escapepair(char c, char n) const {
-    return c == rules_.escape && (n == rules_.quote || (rules_.squote != '\0' && n == rules_.squote));
-  }
-
   void examine(const char* line) {
     if (lex_ == LexState::code && line[0] == rules_.directive) {
       to_.directive(line, linenum_);
@@ -72,42 +64,25 @@ class PortableScan final : public Scan {
     // rules say so.
     bool over = false;
     for (long j = 0; line[j] != '\0';) {
-      const char c = line[j];
-      if (escapepair(c, line[j + 1])) {  // in any state
-        j += 2;
+      if (lex_ != LexState::code) {
+        j += static_cast<long>(withinstep(rules_, lex_, line + j));
         continue;
       }
-      switch (lex_) {
-        case LexState::comment:
-          if (pairat(line + j, rules_.comment_close)) {
-            lex_ = LexState::code;
-            j += static_cast<long>(rules_.comment_close.size());
-          } else {
-            ++j;
-          }
+      const char c = line[j];
+      std::size_t opening = 0;
+      switch (openingat(rules_, line + j, lex_, opening)) {
+        case Opening::pair:
+          j += 2;
           continue;
-        case LexState::string:
-          if (c == rules_.quote) lex_ = LexState::code;
-          ++j;
+        case Opening::line_comment:
+          return;
+        case Opening::opens:
+          j += static_cast<long>(opening);
           continue;
-        case LexState::squoted:
-          if (c == rules_.squote) lex_ = LexState::code;
-          ++j;
-          continue;
-        case LexState::code:
+        case Opening::none:
           break;
       }
-      if (pairat(line + j, rules_.line_comment)) return;
-      if (pairat(line + j, rules_.comment_open)) {
-        lex_ = LexState::comment;
-        j += static_cast<long>(rules_.comment_open.size());
-      } else if (c == rules_.quote) {
-        lex_ = LexState::string;
-        ++j;
-      } else if (rules_.squote != '\0' && c == rules_.squote) {
-        lex_ = LexState::squoted;
-        ++j;
-      } else if (looking_ == Looking::definitions) {
+      if (looking_ == Looking::definitions) {
         if (!over && j > 0 && c == rules_.header_colon) {
           to_.header(line, j, linenum_);
           if (!rules_.follow_on) return;

@@ -9,9 +9,9 @@
 #ifndef PALDRUNE_SCAN_SCANNER_H
 #define PALDRUNE_SCAN_SCANNER_H
 
-#include <cstdint>
 #include <memory>
 
+#include "scan/lexstate.h"
 #include "scan/linereader.h"
 #include "scan/rules.h"
 
@@ -40,15 +40,6 @@ constexpr bool hasengine(Engine engine) {
 enum class Looking {
   definitions,  // verb header colons and definition keywords
   calls,        // call prefixes
-};
-
-// Where the scan stands in the source text, by the rules' strings and
-// comments: carried from byte to byte and from line to line within a file.
-enum class LexState : std::uint8_t {
-  code,     // outside strings and comments: what a pass looks for is here
-  string,   // in a string of the rules' quote, up to the next one
-  squoted,  // in a string of the rules' second quote, up to the next one
-  comment,  // in a block comment, up to its closing
 };
 
 // The events of a scan. Each hands the line piece being scanned, from its
