@@ -300,7 +300,7 @@ class LineModel {
       if (rest == "include") defs.push_back({Def::include, ""});
       return;
     }
-    bool keyscan = true;
+    bool atfirst = true;  // only blanks, strings and comments before
     for (std::size_t j = 0; j < s.size();) {
       const int r = follow(s, j, st);
       if (r == 1) return;
@@ -316,7 +316,7 @@ class LineModel {
         }
         return;
       }
-      if (keyscan) {
+      if (atfirst) {
         if (s.compare(j, 5, "verb ") == 0 || s.compare(j, 5, "verb=") == 0) {
           defs.push_back({Def::verb, ""});
         } else if (s.compare(j, 6, "action") == 0) {
@@ -327,20 +327,20 @@ class LineModel {
           return;
         }
       }
-      if (s[j] != ' ') keyscan = false;
+      if (s[j] != ' ') atfirst = false;
       ++j;
     }
   }
 
   void verification(const std::string& s, State& st, std::vector<CallEvent>& calls) const {
-    bool keyscan = any_prefix_from(s, 0);
+    bool lookahead = any_prefix_from(s, 0);
     if (!st.instring && !st.incomment && s[0] == '#') return;
     for (std::size_t j = 0; j < s.size();) {
       const int r = follow(s, j, st);
       if (r == 1) return;
       if (r == 0) continue;
-      const int form = keyscan ? prefix_form_at(s, j) : 0;
-      if (form != 0) keyscan = judge(s, static_cast<long>(j) + prefix_length(form), form, calls);
+      const int form = lookahead ? prefix_form_at(s, j) : 0;
+      if (form != 0) lookahead = judge(s, static_cast<long>(j) + prefix_length(form), form, calls);
       ++j;
     }
   }

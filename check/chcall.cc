@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "scan/chars.h"
 #include "scan/rules.h"
 #include "verbs/argcount.h"
 
@@ -40,7 +39,7 @@ bool prev(const Rules& rules, const char* line, long pos, std::string_view keywo
   if (i < length - 1) return false;
   const long begin = i - length + 1;
   if (std::string_view(line + begin, keyword.size()) != keyword) return false;
-  if (begin > 0 && is_alnum(line[begin - 1])) return false;
+  if (begin > 0 && rules.pass_stop.has(line[begin - 1])) return false;
   return true;
 }
 

@@ -8,8 +8,9 @@
 
 namespace paldrune {
 
-// True when `keyword` is the whole word that stands last before `pos` in
-// `line`, with nothing but blanks between them.
+// True when `keyword` is the word that stands last before `pos` in `line`,
+// with nothing but blanks between them and no pass stop of the rules right
+// before it.
 bool prev(const Rules& rules, const char* line, long pos, std::string_view keyword);
 
 // Judges the call whose prefix of form `form` (1 "verDo", 2 "verIo", 3 "do",

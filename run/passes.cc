@@ -61,30 +61,31 @@ void includeinplace(Run& run, std::string name, std::string written) {
 }
 
 // An include directive: its file is appended to the file table, or read in
-// place; every other directive is passed over. The line is case-changed in
-// place, as the fatal message shows it.
-void includedirective(Run& run, char* line) {
+// place; every other directive is passed over. The directive is read from a
+// copy of the line whose case is changed as it is read: lower case from the
+// directive's word on, then upper case from the file's name on. A fatal
+// message shows that copy.
+void includedirective(Run& run, const char* line) {
   const Rules& rules = *run.rules;
-  const std::string written = line;  // before the case changes
-
-  char* p = line + 1;
-  while (rules.blank.has(*p)) ++p;
-  for (char* q = p; *q != '\0'; ++q) *q = to_lower(*q);
-  if (!begins(p, rules.include)) return;
+  const std::string_view written = line;  // as the line stands
+  std::string read(written);
+  std::size_t p = 1;
+  while (rules.blank.has(read[p])) ++p;
+  for (std::size_t q = p; q < read.size(); ++q) read[q] = to_lower(read[q]);
+  if (!begins(read.c_str() + p, rules.include)) return;
   p += rules.include.size();
-  while (*p != '\0' && rules.include_skips.has(*p)) ++p;
-  if (*p == '\0') notinterpreted(run, line);
-  for (char* q = p; *q != '\0'; ++q) *q = to_upper(*q);
+  while (p < read.size() && rules.include_skips.has(read[p])) ++p;
+  if (p == read.size()) notinterpreted(run, read.c_str());
+  for (std::size_t q = p; q < read.size(); ++q) read[q] = to_upper(read[q]);
   // The name's end is searched from its second character on.
-  const char* end = p + 1;
-  while (*end != '\0' && !rules.include_ends.has(*end)) ++end;
-  if (*end == '\0') notinterpreted(run, line);
-  const std::size_t from = static_cast<std::size_t>(p - line);
-  const std::size_t length = static_cast<std::size_t>(end - p);
+  std::size_t end = p + 1;
+  while (end < read.size() && !rules.include_ends.has(read[end])) ++end;
+  if (end >= read.size()) notinterpreted(run, read.c_str());
+  const std::size_t length = end - p;
   if (rules.includes_in_place) {
-    includeinplace(run, std::string(p, length), written.substr(from, length));
+    includeinplace(run, read.substr(p, length), std::string(written.substr(p, length)));
   } else {
-    appendinclude(run, std::string(p, length), written.substr(from, length));
+    appendinclude(run, read.substr(p, length), std::string(written.substr(p, length)));
   }
 }
 
@@ -97,28 +98,28 @@ void cannotopen(Run& run, const std::string& name, const SourcePlace& directive,
   throw FatalExit{1};
 }
 
-void DefinitionPass::directive(char* line, long linenum) {
+void DefinitionPass::directive(const char* line, long linenum) {
   at(linenum);
   if (conditional(line)) return;
   includedirective(run_, line);
   if (run_.pending >= 0) scan->suspend();
 }
 
-void CallPass::directive(char* line, long linenum) {
+void CallPass::directive(const char* line, long linenum) {
   at(linenum);
   if (conditional(line) || !run_.rules->includes_in_place) return;
   includedirective(run_, line);
   if (run_.pending >= 0) scan->suspend();
 }
 
-void DefinitionPass::header(char* line, long j, long linenum) {
+void DefinitionPass::header(const char* line, long j, long linenum) {
   at(linenum);
   const long before = run_.table.lastverb();
   const long last = headertest(c_, before, line, j);
   if (last != before) run_.verb = last;
 }
 
-bool DefinitionPass::keyword(const KeywordRule& k, char* line, long j, long linenum) {
+bool DefinitionPass::keyword(const KeywordRule& k, const char* line, long j, long linenum) {
   at(linenum);
   const Rules& rules = *run_.rules;
   const KeywordRule* rule = &k;

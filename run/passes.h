@@ -35,9 +35,9 @@ class PassEvents : public ScanEvents {
   explicit PassEvents(Run& run) : run_(run), c_(run.checking()), conditionals_(run.defined) {}
   // The scan whose events these are.
   Scan* scan = nullptr;
-  void directive(char*, long) override {}
-  void header(char*, long, long) override {}
-  bool keyword(const KeywordRule&, char*, long, long) override { return false; }
+  void directive(const char*, long) override {}
+  void header(const char*, long, long) override {}
+  bool keyword(const KeywordRule&, const char*, long, long) override { return false; }
   bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
 
  protected:
@@ -66,15 +66,15 @@ class PassEvents : public ScanEvents {
 class DefinitionPass final : public PassEvents {
  public:
   using PassEvents::PassEvents;
-  void directive(char* line, long linenum) override;
-  void header(char* line, long j, long linenum) override;
-  bool keyword(const KeywordRule& k, char* line, long j, long linenum) override;
+  void directive(const char* line, long linenum) override;
+  void header(const char* line, long j, long linenum) override;
+  bool keyword(const KeywordRule& k, const char* line, long j, long linenum) override;
 };
 
 class CallPass final : public PassEvents {
  public:
   using PassEvents::PassEvents;
-  void directive(char* line, long linenum) override;
+  void directive(const char* line, long linenum) override;
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);

@@ -128,8 +128,7 @@ class BlockScan final : public Scan {
     // Suspended within the block, at at_, after a whole piece.
     const auto& cuts = reader_.cuts();
     const long cut = static_cast<long>(std::lower_bound(cuts.begin(), cuts.end(), at_) - cuts.begin());
-    return ScanPoint{base_ + static_cast<long>(countbits(ends_, 0, at_)), cutsbase_ + cut, instring_, incomment_, passover_,
-                     insquote_};
+    return ScanPoint{base_ + static_cast<long>(countbits(ends_, 0, at_)), cutsbase_ + cut, lex_, passover_};
   }
 
  private:
@@ -143,7 +142,7 @@ class BlockScan final : public Scan {
     base_ = linenum_ - static_cast<long>(countedlines_);
     counted_ = start;
     open_ = -1;
-    keyline_ = -1;
+    lookaheadline_ = -1;
     overline_ = -1;
     at_ = start;
     inblock_ = true;
@@ -152,11 +151,21 @@ class BlockScan final : public Scan {
   // The next byte at or after `j` at which the current state acts; limit_
   // when there is none in the block.
   std::size_t nextevent(std::size_t j) const {
-    if (incomment_) return nextbit(maps_->closes, j, limit_);
-    if (instring_) return nextbit(maps_->quotes, j, limit_);
-    if (insquote_) return nextbit(maps_->squotes, j, limit_);
+    switch (lex_) {
+      case LexState::comment:
+        return nextbit(maps_->closes, j, limit_);
+      case LexState::string:
+        return nextbit(maps_->quotes, j, limit_);
+      case LexState::squoted:
+        return nextbit(maps_->squotes, j, limit_);
+      case LexState::code:
+        break;
+    }
     return nextbit(maps_->code, j, limit_);
   }
+
+  // The bytes of what closes the string or comment of `lex`.
+  static constexpr std::size_t closelength(LexState lex) { return lex == LexState::comment ? R.comment_close.size() : 1; }
 
   // True when `c` is the rules' second quote.
   static bool issquote(char c) { return R.squote != '\0' && c == R.squote; }
@@ -190,18 +199,18 @@ class BlockScan final : public Scan {
   std::size_t opens(std::size_t p, bool first) {
     if (text_[p] == R.quote) {
       open(p, first);
-      instring_ = true;
+      lex_ = LexState::string;
       return p + 1;
     }
     if (issquote(text_[p])) {
       open(p, first);
-      insquote_ = true;
+      lex_ = LexState::squoted;
       return p + 1;
     }
     if (begins(text_ + p, R.line_comment)) return lineend(p) + 1;
     open(p, first);
-    incomment_ = true;
-    return p + 2;
+    lex_ = LexState::comment;
+    return p + R.comment_open.size();
   }
 
   // The directive line that begins at `p`; returns where the loop goes on.
@@ -241,15 +250,11 @@ class BlockScan final : public Scan {
       if (text_[p] == '\0') {
         // The piece's text ends here.
         j = lineend(p) + 1;
-      } else if (incomment_) {
-        incomment_ = false;
-        j = calls ? p + 2 : reopen(p, p + 2);
-      } else if (instring_) {
-        instring_ = false;
-        j = calls ? p + 1 : reopen(p, p + 1);
-      } else if (insquote_) {
-        insquote_ = false;
-        j = calls ? p + 1 : reopen(p, p + 1);
+      } else if (lex_ != LexState::code) {
+        // The string or comment closes at p.
+        const std::size_t after = p + closelength(lex_);
+        lex_ = LexState::code;
+        j = calls ? after : reopen(p, after);
       } else {
         j = calls ? callevent(p) : codeevent(p);
       }
@@ -262,7 +267,7 @@ class BlockScan final : public Scan {
   // pass; returns where the loop goes on.
   std::size_t callevent(std::size_t p) {
     const char c = text_[p];
-    if (c == R.quote || issquote(c)) return opens(p, false);
+    if (isquote(R, c)) return opens(p, false);
     if (c == R.directive && linestart(p) == p) return directive(p);
     if (opener(p, lineend(p))) return opens(p, false);
     call(p);
@@ -273,15 +278,15 @@ class BlockScan final : public Scan {
   // handed on; after it, the look-ahead of each call decides.
   void call(std::size_t p) {
     const std::size_t le = lineend(p);
-    if (static_cast<long>(p) > keyline_) {
-      keyscan_ = true;
-      keyline_ = static_cast<long>(le);
+    if (static_cast<long>(p) > lookaheadline_) {
+      lookahead_ = true;
+      lookaheadline_ = static_cast<long>(le);
     }
-    if (!keyscan_ && !R.every_call) return;
+    if (!lookahead_ && !R.every_call) return;
     const std::size_t ls = linestart(p);
     // A prefix right after a byte that can stand before no call is none.
     if (p > ls && R.no_call_after.has(text_[p - 1])) return;
-    char* line = text_ + ls;
+    const char* line = text_ + ls;
     // The look-ahead needs the start of the line's last prefix text before
     // the end of its text, at its first NUL.
     std::size_t textend = le + 1;
@@ -292,7 +297,7 @@ class BlockScan final : public Scan {
     setline(p);
     const Terminated end(text_ + le + 1);
     const PrefixRule* prefix = prefixin<R>(text_ + p, std::make_index_sequence<std::size(R.prefixes)>{});
-    keyscan_ = events_.call(line, static_cast<long>(p - ls), *prefix, last >= static_cast<long>(ls) ? last - static_cast<long>(ls) : -1,
+    lookahead_ = events_.call(line, static_cast<long>(p - ls), *prefix, last >= static_cast<long>(ls) ? last - static_cast<long>(ls) : -1,
                         linenum_);
   }
 
@@ -304,7 +309,7 @@ class BlockScan final : public Scan {
     // The line's first byte that is no blank: nothing has been dispatched
     // on the line before it.
     const std::size_t le = lineend(p);
-    const bool quote = c == R.quote || issquote(c);
+    const bool quote = isquote(R, c);
     // After the line's dispatches are over only its strings and comments
     // are followed.
     if (static_cast<long>(le) == overline_) return quote || opener(p, le) ? opens(p, false) : p + 1;
@@ -336,7 +341,7 @@ class BlockScan final : public Scan {
           opener(at, le)) {
         return opens(at, true);
       }
-      if (c == R.escape && at < le && (text_[at + 1] == R.quote || issquote(text_[at + 1]))) {
+      if (at < le && escapepair(R, text_ + at)) {
         at += 2;
         continue;
       }
@@ -349,7 +354,7 @@ class BlockScan final : public Scan {
   std::size_t dispatch(std::size_t p, std::size_t le) {
     const std::size_t ls = linestart(p);
     const long j = static_cast<long>(p - ls);
-    char* line = text_ + ls;
+    const char* line = text_ + ls;
     setline(p);
     const Terminated end(text_ + le + 1);
     if (j > 0 && text_[p] == R.header_colon) {
@@ -383,9 +388,11 @@ class BlockScan final : public Scan {
 
   long open_ = -1;          // where the open string or comment began; -1: in an earlier block
   bool openfirst_ = false;  // nothing was dispatched on its line before it
-  long keyline_ = -1;       // verification pass: the end of the line that keyscan_ is for
-  long overline_ = -1;      // definition pass: the end of the line whose dispatches are over
-  bool keyscan_ = false;
+  // Verification pass: the line's look-ahead flag, and the end of the line
+  // that it is for.
+  bool lookahead_ = false;
+  long lookaheadline_ = -1;
+  long overline_ = -1;  // definition pass: the end of the line whose dispatches are over
 
   long base_ = 0;              // pieces in the blocks before this one
   long cutsbase_ = 0;          // pieces in them that end without a line feed

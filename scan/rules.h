@@ -99,13 +99,17 @@ struct RuleTexts {
 
   // The definition keywords, compared in this order at the first byte of a
   // line that is no blank, string, comment or escape pair, up to the first
-  // one with an empty text.
+  // one with an empty text. The verb names and the action name of a
+  // definition stand between two `word_quote` bytes.
   KeywordRule keywords[8];
+  char word_quote;
 
   // The call prefixes, compared in this order wherever the verification pass
-  // looks for a call; `pass` before one makes a pass statement.
+  // looks for a call; `pass` before one makes a pass statement, unless a
+  // byte of `pass_stops` stands right before it.
   PrefixRule prefixes[4];
   std::string_view pass;
+  std::string_view pass_stops;
 
   // The bytes of a word, which may not follow a whole keyword, and the bytes
   // after which a call prefix is no call.
@@ -160,6 +164,8 @@ struct RuleTexts {
   // follow_on: the definition pass follows strings and comments on the rest
   //   of a line after its header test and after a definition, instead of
   //   ending the line's examination there.
+  // mark_blanks: the bytes that may stand before a suppression comment that
+  //   marks the line after it; the same in every reading.
   bool every_call;
   bool compiler_args;
   bool wrong_case;
@@ -167,6 +173,7 @@ struct RuleTexts {
   char squote;
   std::size_t piece;
   bool follow_on;
+  std::string_view mark_blanks;
 };
 
 namespace rules_detail {
@@ -196,7 +203,9 @@ struct Rules : RuleTexts {
         ident_ends(rules_detail::joined(texts.blanks, texts.ident_stops)),
         word(texts.word_bytes),
         no_call_after(texts.no_call_after),
-        name(texts.name_bytes) {
+        name(texts.name_bytes),
+        pass_stop(texts.pass_stops),
+        mark_blank(texts.mark_blanks) {
     for (const PrefixRule& p : texts.prefixes) {
       if (p.form >= 0 && p.form < 8) prefix_length[p.form] = static_cast<std::uint8_t>(p.text.size());
     }
@@ -209,6 +218,8 @@ struct Rules : RuleTexts {
   CharSet word;           // word_bytes
   CharSet no_call_after;  // no_call_after
   CharSet name;           // name_bytes
+  CharSet pass_stop;      // pass_stops
+  CharSet mark_blank;     // mark_blanks
   std::uint8_t prefix_length[8] = {};  // by call form
 };
 
@@ -232,8 +243,10 @@ inline constexpr Rules kClassic{RuleTexts{
                  {"action", Definition::action, false},
                  {"doAction", Definition::oaction, false},
                  {"ioAction", Definition::oaction, false}},
+    .word_quote = '\'',
     .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
     .pass = "pass",
+    .pass_stops = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
     .word_bytes = "",
     .no_call_after = "",
     .conditionals = false,
@@ -252,6 +265,7 @@ inline constexpr Rules kClassic{RuleTexts{
     .squote = '\0',
     .piece = 198,
     .follow_on = false,
+    .mark_blanks = " \t",
 }};
 
 namespace rules_detail {
@@ -297,6 +311,9 @@ constexpr RuleTexts compilertexts() {
 }  // namespace rules_detail
 
 inline constexpr Rules kCompiler{rules_detail::compilertexts()};
+
+// Suppression comments are the checker's own, read alike in every reading.
+static_assert(kClassic.mark_blanks == kCompiler.mark_blanks);
 
 // True when the NUL-terminated `text` begins with `word`.
 inline bool begins(const char* text, std::string_view word) {

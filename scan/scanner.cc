@@ -39,70 +39,55 @@ class PortableScan final : public Scan {
   long editorline() const override { return editorline_; }
 
   ScanPoint point() const override {
-    return ScanPoint{linenum_, linenum_ - editorline_ + continues_, instring_, incomment_, passover_, insquote_};
+    return ScanPoint{linenum_, linenum_ - editorline_ + continues_, lex_, passover_};
   }
 
  private:
   long editorline_ = 0;
   int continues_ = 0;  // the last piece ended without a line feed
 
-  bool pairat(const char* at, std::string_view two) const { return begins(at, two); }
-
-  // True when `c` and `n` are an escape pair: the escape and a quote of
-  // either kind, passed over in any state.
-  bool escapepair(char c, char n) const {
-    return c == rules_.escape && (n == rules_.quote || (rules_.squote != '\0' && n == rules_.squote));
-  }
-
-  void examine(char* line) {
-    // Keywords are looked for at the line's first dispatch; calls on a line
-    // that holds a prefix text anywhere, up to the first call that finds no
-    // more after it (or at every prefix, where the rules judge every call).
+  void examine(const char* line) {
+    if (lex_ == LexState::code && line[0] == rules_.directive) {
+      to_.directive(line, linenum_);
+      return;
+    }
+    // Definitions: keywords are looked for at the line's first dispatch,
+    // while only blanks, strings, comments and escape pairs came before.
+    bool atfirst = looking_ == Looking::definitions;
+    // Calls: the line's look-ahead flag. It is set on a line that holds a
+    // prefix text anywhere, and after that each call sets it again or ends
+    // it (unless the rules judge every call).
     const long last = looking_ == Looking::calls ? lastprefix(rules_, line) : -1;
-    bool keyscan = looking_ == Looking::definitions || last >= 0;
+    bool lookahead = last >= 0;
     // Definitions: the header test or a definition ended the line's
     // dispatches; its strings and comments are still followed where the
     // rules say so.
     bool over = false;
-    if (!instring_ && !insquote_ && !incomment_ && line[0] == rules_.directive) {
-      to_.directive(line, linenum_);
-      return;
-    }
     for (long j = 0; line[j] != '\0';) {
+      if (lex_ != LexState::code) {
+        j += static_cast<long>(withinstep(rules_, lex_, line + j));
+        continue;
+      }
       const char c = line[j];
-      const char n = line[j + 1];
-      if (escapepair(c, n)) {  // in any state
-        j += 2;
-      } else if (incomment_) {
-        if (pairat(line + j, rules_.comment_close)) {
-          incomment_ = false;
+      std::size_t opening = 0;
+      switch (openingat(rules_, line + j, lex_, opening)) {
+        case Opening::pair:
           j += 2;
-        } else {
-          ++j;
-        }
-      } else if (instring_) {
-        if (c == rules_.quote) instring_ = false;
-        ++j;
-      } else if (insquote_) {
-        if (c == rules_.squote) insquote_ = false;
-        ++j;
-      } else if (pairat(line + j, rules_.line_comment)) {
-        return;
-      } else if (pairat(line + j, rules_.comment_open)) {
-        incomment_ = true;
-        j += 2;
-      } else if (c == rules_.quote) {
-        instring_ = true;
-        ++j;
-      } else if (rules_.squote != '\0' && c == rules_.squote) {
-        insquote_ = true;
-        ++j;
-      } else if (looking_ == Looking::definitions) {
+          continue;
+        case Opening::line_comment:
+          return;
+        case Opening::opens:
+          j += static_cast<long>(opening);
+          continue;
+        case Opening::none:
+          break;
+      }
+      if (looking_ == Looking::definitions) {
         if (!over && j > 0 && c == rules_.header_colon) {
           to_.header(line, j, linenum_);
           if (!rules_.follow_on) return;
           over = true;
-        } else if (!over && keyscan) {
+        } else if (!over && atfirst) {
           if (const KeywordRule* k = keywordat(rules_, line + j)) {
             if (!to_.keyword(*k, line, j, linenum_)) {
               if (!rules_.follow_on) return;
@@ -110,12 +95,12 @@ class PortableScan final : public Scan {
             }
           }
         }
-        if (!rules_.blank.has(c)) keyscan = false;
+        if (!rules_.blank.has(c)) atfirst = false;
         ++j;
       } else {
         // A prefix right after a byte that can stand before no call is none.
-        if ((keyscan || rules_.every_call) && !(j > 0 && rules_.no_call_after.has(line[j - 1]))) {
-          if (const PrefixRule* p = prefixat(rules_, line + j)) keyscan = to_.call(line, j, *p, last, linenum_);
+        if ((lookahead || rules_.every_call) && !(j > 0 && rules_.no_call_after.has(line[j - 1]))) {
+          if (const PrefixRule* p = prefixat(rules_, line + j)) lookahead = to_.call(line, j, *p, last, linenum_);
         }
         ++j;
       }

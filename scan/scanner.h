@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "scan/lexstate.h"
 #include "scan/linereader.h"
 #include "scan/rules.h"
 
@@ -44,24 +45,24 @@ enum class Looking {
 // The events of a scan. Each hands the line piece being scanned, from its
 // first byte, NUL-terminated (its text ends at its first NUL byte), the
 // position of the event in it, and the number of the piece in its file,
-// counted from 1. The piece may be changed in place by a directive or a
-// header event, after which nothing more of it is examined.
+// counted from 1. The piece is the scan's to read: an event reads it and
+// writes nothing into it.
 class ScanEvents {
  public:
   virtual ~ScanEvents() = default;
 
   // A line whose first byte is the directive mark, outside strings and
   // comments. Nothing more of it is examined.
-  virtual void directive(char* line, long linenum) = 0;
+  virtual void directive(const char* line, long linenum) = 0;
 
   // Definitions: the header colon at `j`, after the line's first byte,
   // outside strings and comments. Nothing more of the line is examined.
-  virtual void header(char* line, long j, long linenum) = 0;
+  virtual void header(const char* line, long j, long linenum) = 0;
 
   // Definitions: the keyword `k` at `j`, the line's first byte that is not a
   // blank, a string, a block comment or an escape pair. Returns false when
   // nothing more of the line is to be examined.
-  virtual bool keyword(const KeywordRule& k, char* line, long j, long linenum) = 0;
+  virtual bool keyword(const KeywordRule& k, const char* line, long j, long linenum) = 0;
 
   // Calls: the prefix `p` at `j`, outside strings and comments, while the
   // line's look-ahead flag is set: at the line's first prefix, and after a
@@ -74,12 +75,10 @@ class ScanEvents {
 // Where a suspended scan stands, for a new scan that goes on from there over
 // a new reader of the same file, which has skipped the pieces read so far.
 struct ScanPoint {
-  long pieces = 0;       // pieces read
-  long cuts = 0;         // of them, those that end without a line feed
-  bool instring = false;
-  bool incomment = false;
-  bool passover = false;
-  bool insquote = false;  // in a string of the second quote
+  long pieces = 0;  // pieces read
+  long cuts = 0;    // of them, those that end without a line feed
+  LexState lex = LexState::code;
+  bool passover = false;  // whole lines are passed over (Scan::passover)
 };
 
 // The scan of one file. It keeps all its state in itself, so a scan can be
@@ -116,10 +115,8 @@ class Scan {
       : rules_(rules), looking_(looking), reader_(reader), to_(to) {
     if (from != nullptr) {
       linenum_ = from->pieces;
-      instring_ = from->instring;
-      incomment_ = from->incomment;
+      lex_ = from->lex;
       passover_ = from->passover;
-      insquote_ = from->insquote;
     }
   }
 
@@ -130,10 +127,9 @@ class Scan {
   bool suspend_ = false;
   bool passover_ = false;
   long linenum_ = 0;
-  // String and comment state, carried from line to line within the file.
-  bool instring_ = false;
-  bool incomment_ = false;
-  bool insquote_ = false;  // in a string of the rules' second quote
+  // Carried from line to line within the file; a line passed over leaves it
+  // as it was.
+  LexState lex_ = LexState::code;
 };
 
 // Where the last call prefix text of the NUL-terminated `line` begins,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "scan/rules.h"
+
 namespace paldrune {
 
 namespace {
@@ -49,7 +51,7 @@ void IgnoreMarks::block(const char* text, std::size_t whole, std::size_t offset,
     std::size_t start = at;
     while (start > 0 && text[start - 1] != '\n') --start;
     bool alone = start > 0 || linestart;
-    for (std::size_t k = start; alone && k < at; ++k) alone = text[k] == ' ' || text[k] == '\t';
+    for (std::size_t k = start; alone && k < at; ++k) alone = kClassic.mark_blank.has(text[k]);
     mark(line);
     if (alone) mark(line + 1);
     from = at + kMarker.size();
@@ -60,25 +62,38 @@ namespace {
 
 constexpr std::string_view kDefinitionWords[] = {"verb", "action", "doAction", "ioAction"};
 
-bool identbyte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// The hint tells of what the compiler reading's blanks would begin that the
+// classic reading's do not: the one blank that only the compiler reading has.
+constexpr char compileronlyblank() {
+  char only = '\0';
+  int count = 0;
+  for (const char c : kCompiler.blanks) {
+    if (!kClassic.blank.has(c)) {
+      only = c;
+      ++count;
+    }
+  }
+  return count == 1 ? only : '\0';
 }
+constexpr char kTab = compileronlyblank();
+static_assert(kTab != '\0', "the compiler reading has one blank more than the classic one");
 
 }  // namespace
 
 void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t offset, long, bool linestart) {
   const std::size_t from = unseen(offset, whole);
   // Each tab is looked at: most lines hold none.
-  for (const char* tab = static_cast<const char*>(std::memchr(text + from, '\t', whole - from)); tab != nullptr;) {
+  const CharSet& blank = kCompiler.blank;
+  for (const char* tab = static_cast<const char*>(std::memchr(text + from, kTab, whole - from)); tab != nullptr;) {
     const char* start = tab;
-    while (start > text && (start[-1] == ' ' || start[-1] == '\t')) --start;
+    while (start > text && blank.has(start[-1])) --start;
     const char* word = tab;
-    while (word < text + whole && (*word == ' ' || *word == '\t')) ++word;
+    while (word < text + whole && blank.has(*word)) ++word;
     const bool atline = start > text ? start[-1] == '\n' : linestart;
     if (atline) {
       const std::string_view rest(word, static_cast<std::size_t>(text + whole - word));
       for (const std::string_view w : kDefinitionWords) {
-        if (rest.starts_with(w) && (rest.size() == w.size() || !identbyte(rest[w.size()]))) {
+        if (rest.starts_with(w) && (rest.size() == w.size() || !kCompiler.word.has(rest[w.size()]))) {
           ++count_;
           break;
         }
@@ -86,7 +101,7 @@ void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t o
     }
     // The next tab after this line's leading run.
     const std::size_t next = static_cast<std::size_t>(word - text);
-    tab = next < whole ? static_cast<const char*>(std::memchr(word, '\t', whole - next)) : nullptr;
+    tab = next < whole ? static_cast<const char*>(std::memchr(word, kTab, whole - next)) : nullptr;
   }
 }
 

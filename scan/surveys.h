@@ -38,7 +38,7 @@ class BlockSurvey {
 
 // The lines of a file that suppression comments mark: a line that holds the
 // bytes "// paldrune: ignore" anywhere, and the line after one where only
-// blanks stand before them.
+// the rules' mark blanks (blanks and tabs) stand before them.
 class IgnoreMarks final : public BlockSurvey {
  public:
   static constexpr std::string_view kMarker = "// paldrune: ignore";
@@ -59,9 +59,10 @@ class IgnoreMarks final : public BlockSurvey {
 };
 
 // The lines of a file that begin a verb definition after a tab: whose
-// leading blanks and tabs hold a tab, followed by "verb", "action",
-// "doAction" or "ioAction" as a whole word. The classic reading does not see
-// them.
+// leading blanks (as the compiler reading has them: blanks and tabs) hold a
+// tab, followed by "verb", "action", "doAction" or "ioAction" as a whole
+// word (no word byte of the compiler reading after it). The classic reading
+// does not see them.
 class TabbedDefinitions final : public BlockSurvey {
  public:
   void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) override;

@@ -503,6 +503,8 @@ TEST(Headertest, Table) {
       const long j = static_cast<long>(line.find(':', 1));
       EXPECT_EQ(headertest(compiler ? d.tads : d.work, d.take, line.data(), j), expected != nullptr ? 1 : 0)
           << reading << c.line;
+      // The scan goes on reading the line: the test writes nothing into it.
+      EXPECT_EQ(line, c.line) << reading;
       d.flush();
       ASSERT_EQ(d.table.vname.size(), expected != nullptr ? 2u : 1u) << reading << c.line;
       if (expected != nullptr) {

@@ -29,12 +29,12 @@ class Recorder final : public ScanEvents {
   std::function<void(Scan&, const char* line)> ondirective;
   Scan* scan = nullptr;
 
-  void directive(char* line, long linenum) override {
+  void directive(const char* line, long linenum) override {
     add(linenum, 0, "directive");
     if (ondirective) ondirective(*scan, line);
   }
-  void header(char*, long j, long linenum) override { add(linenum, j, "header"); }
-  bool keyword(const KeywordRule& k, char*, long j, long linenum) override {
+  void header(const char*, long j, long linenum) override { add(linenum, j, "header"); }
+  bool keyword(const KeywordRule& k, const char*, long j, long linenum) override {
     add(linenum, j, "keyword '" + std::string(k.text) + "'");
     return k.what == Definition::verbnames;
   }

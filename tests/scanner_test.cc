@@ -191,9 +191,9 @@ TEST(Scanner, EditorLines) {
   struct Lines final : ScanEvents {
     Scan* scan = nullptr;
     std::string seen;
-    void directive(char*, long linenum) override { note(linenum); }
-    void header(char*, long, long linenum) override { note(linenum); }
-    bool keyword(const KeywordRule&, char*, long, long linenum) override {
+    void directive(const char*, long linenum) override { note(linenum); }
+    void header(const char*, long, long linenum) override { note(linenum); }
+    bool keyword(const KeywordRule&, const char*, long, long linenum) override {
       note(linenum);
       return true;
     }
@@ -228,12 +228,12 @@ TEST(Scanner, GoesOnFromItsPoint) {
     Scan* scan = nullptr;
     bool giveup = false;
     std::string seen;
-    void directive(char*, long linenum) override {
+    void directive(const char*, long linenum) override {
       note(linenum, "#");
       if (giveup) scan->suspend();
     }
-    void header(char*, long, long linenum) override { note(linenum, ":"); }
-    bool keyword(const KeywordRule&, char*, long, long linenum) override {
+    void header(const char*, long, long linenum) override { note(linenum, ":"); }
+    bool keyword(const KeywordRule&, const char*, long, long linenum) override {
       note(linenum, "k");
       return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scan/chars.h"
+#include "scan/lexstate.h"
 #include "scan/rules.h"
 
 namespace paldrune {
@@ -43,12 +44,6 @@ class Openers {
   std::vector<std::uint64_t> more_;
   std::size_t depth_ = 0;
 };
-
-// True when `mark` is nonempty and `p` begins with it.
-bool marks(const char* p, std::string_view mark) { return !mark.empty() && begins(p, mark); }
-
-// True when `c` is a quote of either kind the rules have.
-bool isquote(const Rules& rules, char c) { return c == rules.quote || (rules.squote != '\0' && c == rules.squote); }
 
 }  // namespace
 
@@ -94,15 +89,21 @@ ArgCount arglist(const Rules& rules, const char* after, const char** close) {
   bool content = false;  // the list holds more than blanks and comments
   bool begun = false;    // the top-level argument being read has its first byte
   bool illegal = false;  // a top-level argument begins with a digit
+  // The list ends within its line: a string or comment open at its end, or a
+  // line comment, leaves it unclosed.
+  LexState lex = LexState::code;
   for (++p;;) {
     const char c = *p;
-    if (c == '\0' || marks(p, rules.line_comment)) return ArgCount::unclosed;
-    if (marks(p, rules.comment_open)) {
-      p += rules.comment_open.size();
-      while (!marks(p, rules.comment_close)) {
-        if (*p++ == '\0') return ArgCount::unclosed;
-      }
-      p += rules.comment_close.size();
+    if (c == '\0') return ArgCount::unclosed;
+    if (lex != LexState::code) {
+      p += withinstep(rules, lex, p);
+      continue;
+    }
+    std::size_t opening = 0;
+    const Opening what = openingat(rules, p, lex, opening);
+    if (what == Opening::line_comment) return ArgCount::unclosed;
+    if (what == Opening::opens && lex == LexState::comment) {
+      p += opening;  // a comment is no content
       continue;
     }
     if (rules.blank.has(c)) {
@@ -115,16 +116,9 @@ ArgCount arglist(const Rules& rules, const char* after, const char** close) {
       begun = true;
       illegal = illegal || is_digit(c);
     }
-    if (c == rules.escape && isquote(rules, p[1])) {
-      p += 2;  // neither opens a string
-      continue;
-    }
-    if (isquote(rules, c)) {
-      for (++p; *p != c; ++p) {
-        if (*p == '\0') return ArgCount::unclosed;
-        if (*p == rules.escape && isquote(rules, p[1])) ++p;
-      }
-      ++p;
+    if (what != Opening::none) {
+      // An escape pair, which opens no string, or a string's opening quote.
+      p += what == Opening::pair ? 2 : opening;
       continue;
     }
     if (c == '(' || c == '[') {

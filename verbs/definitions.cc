@@ -34,7 +34,7 @@ void quotefault(Checking& c, bool action, long verb, const char* text, long code
 bool opens(const char* text, std::string_view word) { return !word.empty() && begins(text, word); }
 
 // Where the quoted words of the definition `text` end: at the first comment
-// that stands outside single quotes, when the rules end quoted text there,
+// that stands outside word quotes, when the rules end quoted text there,
 // and otherwise at the terminator. The quotes open and close in their order
 // on the line.
 const char* quotelimit(const Rules& rules, const char* text) {
@@ -42,7 +42,7 @@ const char* quotelimit(const Rules& rules, const char* text) {
   if (!rules.quotes_end_at_comments) return p + std::strlen(p);
   bool quoted = false;
   for (; *p != '\0'; ++p) {
-    if (*p == '\'') {
+    if (*p == rules.word_quote) {
       quoted = !quoted;
     } else if (!quoted && (opens(p, rules.line_comment) || opens(p, rules.comment_open))) {
       break;
@@ -51,10 +51,10 @@ const char* quotelimit(const Rules& rules, const char* text) {
   return p;
 }
 
-// The first single quote in [from, limit); nullptr when there is none.
-const char* quotebefore(const char* from, const char* limit) {
+// The first word quote in [from, limit); nullptr when there is none.
+const char* quotebefore(const Rules& rules, const char* from, const char* limit) {
   if (from >= limit) return nullptr;
-  return static_cast<const char*>(std::memchr(from, '\'', static_cast<std::size_t>(limit - from)));
+  return static_cast<const char*>(std::memchr(from, rules.word_quote, static_cast<std::size_t>(limit - from)));
 }
 
 // What stands before an object's identifier in its header.
@@ -81,22 +81,21 @@ bool verbident(const Rules& rules, std::string_view name) {
 
 }  // namespace
 
-long headertest(Checking& c, long lastverb, char* line, long j) {
+long headertest(Checking& c, long lastverb, const char* line, long j) {
   const Rules& rules = c.rules;
   // The identifier before the colon and its blanks. Most colons (":=" among
   // them) follow none that ends in the verb suffix, and the line up to the
   // colon tells so before the identifier is looked for (the suffix holds no
-  // byte that ends one); nothing is written for them.
+  // byte that ends one).
   long end = j - 1;
   while (end > 0 && rules.blank.has(line[end])) --end;
   if (!verbident(rules, std::string_view(line, static_cast<std::size_t>(end + 1)))) return lastverb;
   long k = end;
   while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
-  char* ident = line + k + 1;
-  const Before before = rules.object_headers ? objectprefix(rules, line, ident) : Before::nothing;
+  const char* start = line + k + 1;
+  const std::string_view ident(start, static_cast<std::size_t>(end - k));
+  const Before before = rules.object_headers ? objectprefix(rules, line, start) : Before::nothing;
   if (before == Before::other) return lastverb;
-  // The identifier ends the line's text from here on, up to the colon.
-  std::memset(line + end + 1, '\0', static_cast<std::size_t>(j - end));
   if (before == Before::replaceword && rules.replaces) c.table.discardverbs(ident);
   return newverb(c, lastverb, ident);
 }
@@ -118,14 +117,14 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
       return true;
     }
   }
-  verb = lastverb = newverb(c, lastverb, std::string(ident).c_str());
+  verb = lastverb = newverb(c, lastverb, ident);
   return true;
 }
 
-long newverb(Checking& c, long last, const char* ident) {
+long newverb(Checking& c, long last, std::string_view ident) {
   const long n = last + 1;
   try {
-    c.table.addverb(ident, c.at.file);
+    c.table.addverb(std::string(ident), c.at.file);
   } catch (const std::bad_alloc&) {
     c.events.outofmemory(c.at, 11);
   }
@@ -135,7 +134,7 @@ long newverb(Checking& c, long last, const char* ident) {
 
 QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
   const char* s = open + 1;
-  const char* close = limit == nullptr ? std::strchr(s, '\'') : quotebefore(s, limit);
+  const char* close = limit == nullptr ? std::strchr(s, rules.word_quote) : quotebefore(rules, s, limit);
   if (close == nullptr) return {QuotedWord::unclosed, s, 0, s};
   // For an empty pair e is the opening quote itself, before s.
   const char* e = close - 1;
@@ -148,7 +147,7 @@ QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
 
 long verbsyn(Checking& c, long lastword, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
-  const char* quote = quotebefore(text, limit);
+  const char* quote = quotebefore(c.rules, text, limit);
   if (quote == nullptr) quotefault(c, false, verb, text, 0);
   while (quote != nullptr) {
     const QuotedWord w = readword(c.rules, quote, limit);
@@ -162,7 +161,7 @@ long verbsyn(Checking& c, long lastword, long verb, const char* text) {
     }
     // The next word opens at the quote after the first quote at or after the
     // word's end: after an empty pair, at that pair's closing quote.
-    quote = quotebefore(quotebefore(w.last, limit) + 1, limit);
+    quote = quotebefore(c.rules, quotebefore(c.rules, w.last, limit) + 1, limit);
   }
   c.events.definitionline(text);
   return lastword;
@@ -170,7 +169,7 @@ long verbsyn(Checking& c, long lastword, long verb, const char* text) {
 
 long oAction(Checking& c, long lastact, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
-  const char* quote = quotebefore(text, limit);
+  const char* quote = quotebefore(c.rules, text, limit);
   if (quote == nullptr) {
     quotefault(c, true, verb, text, 0);
     return lastact;

@@ -13,15 +13,15 @@
 
 namespace paldrune {
 
-// The verb header test for the header colon at `j` > 0 of `line`: the colon
-// and the blanks before it become terminators, and the run of bytes before
-// them that holds no blank and no identifier stop is an object's identifier.
+// The verb header test for the header colon at `j` > 0 of `line`, which it
+// leaves unchanged: the run of bytes before the colon and the blanks before
+// it that holds no blank and no identifier stop is an object's identifier.
 // When it ends in the verb suffix the verb is registered (newverb). Where
 // the rules read object headers, only an identifier with nothing before it
 // on the line but blanks and at most "class" or "replace" is one; where they
 // read replacements, "replace" first discards the earlier verbs of its name
 // (VerbTable::discardverbs). Returns the new last index of vname.
-long headertest(Checking& c, long lastverb, char* line, long j);
+long headertest(Checking& c, long lastverb, const char* line, long j);
 
 // The text `after` the "modify" keyword of a line: blanks and a verb's
 // identifier (the rest is not read) make the latest live verb of that name
@@ -33,13 +33,13 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after);
 
 // Registers the verb object `ident` as entry `last` + 1 of vname, writes its
 // "Define VERB" line to the list file and returns the new last index.
-long newverb(Checking& c, long last, const char* ident);
+long newverb(Checking& c, long last, std::string_view ident);
 
 // Registers every quoted verb name of `text` for verb `verb`, lists the line
 // and returns the new last index of vword. A line without quotes is an error
 // record; an unclosed or blank word ends the run (codes 20, 21). Where the
 // rules end quoted text at a comment, the words are read only before the
-// first comment outside single quotes, and a line with no quote before it
+// first comment outside word quotes, and a line with no quote before it
 // has none; the line is listed and recorded whole.
 long verbsyn(Checking& c, long lastword, long verb, const char* text);
 
@@ -67,7 +67,7 @@ struct QuotedWord {
   const char* last;  // where the search for the next quote starts from
 };
 
-// Reads the word whose opening quote is at `open`: up to the next single
+// Reads the word whose opening quote is at `open`: up to the next word
 // quote before `limit` (nullptr: before the terminator), without the blanks
 // at its edges. Without a closing quote before the limit it is unclosed.
 QuotedWord readword(const Rules& rules, const char* open, const char* limit = nullptr);
