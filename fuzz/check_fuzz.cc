@@ -263,6 +263,46 @@ void check_outcome(int status, const std::string& console) {
   }
 }
 
+// The number that ends `text` after its last blank, or -1 when it is none.
+long last_number(std::string_view text) {
+  const std::size_t blank = text.rfind(' ');
+  const std::string_view digits = blank == std::string_view::npos ? text : text.substr(blank + 1);
+  if (digits.empty() || digits.size() > 9) return -1;
+  long n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The status a run with findings as gcc lines must end with, given the
+// classic run's status and the gcc console: the same, but that errors make
+// it 2 only when one of them is not known (marked by a suppression comment);
+// a run whose every error is known ends with 0. The closing line counts
+// them: "paldrune: ..., E errors" and, when some are known, ", K known".
+int gcc_status(int classic, const std::string& console) {
+  if (classic != 2) return classic;
+  std::string_view line(console);
+  if (!ends_with(line, "\n")) fail("a gcc run with errors has no closing line");
+  line.remove_suffix(1);
+  if (const std::size_t lf = line.rfind('\n'); lf != std::string_view::npos) line.remove_prefix(lf + 1);
+  if (line.rfind("paldrune: ", 0) != 0) fail("a gcc run with errors has no closing line");
+  long known = 0;
+  if (ends_with(line, " known")) {
+    line.remove_suffix(std::string_view(" known").size());
+    known = last_number(line);
+    const std::size_t comma = line.rfind(", ");
+    if (known < 0 || comma == std::string_view::npos) fail("the closing gcc line has no count of known errors");
+    line = line.substr(0, comma);
+  }
+  if (!ends_with(line, " errors")) fail("the closing gcc line has no count of errors");
+  line.remove_suffix(std::string_view(" errors").size());
+  const long errors = last_number(line);
+  if (errors <= 0 || known > errors) fail("the closing gcc line counts its errors wrong");
+  return errors > known ? 2 : 0;
+}
+
 // The folder the fuzzer was started in, before entering the scratch folder.
 std::string start_dir;
 // The rewritten arguments; a deque keeps each text in place as it grows.
@@ -379,13 +419,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_disk(files);
   check_reader();
   const Outcome first = check_with(paldrune::kDefaultEngine);
-  // Findings as lines leave the report files and the status as they are.
+  // Findings as lines leave the report files as they are, and the status
+  // but where every error is known.
   clear_scratch();
   write_disk(files);
   const Outcome lines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc);
-  if (lines.status != first.status || lines.list != first.list || lines.errors != first.errors) {
-    fail("the gcc format changes the report files or the status");
-  }
+  if (lines.list != first.list || lines.errors != first.errors) fail("the gcc format changes the report files");
+  if (lines.status != gcc_status(first.status, lines.console)) fail("the gcc format ends with a wrong status");
   // The compiler reading, which reads included files in place.
   clear_scratch();
   write_disk(files);

@@ -84,19 +84,24 @@ void Channel::writeout(std::string_view text) {
     fail(errno);
     return;
   }
+  // The first write of the buffer asks only when told so; the rest of a
+  // buffer that a write left, whether a signal cut it short before it wrote
+  // anything or after a part, always does: a pipe that nobody reads would
+  // keep the write waiting for ever, the signal already taken.
+  bool ask = ask_ == Ask::before;
   while (!text.empty()) {
+    if (ask && stopping_ && stopping_()) {
+      cut_ = true;
+      return;
+    }
     const long n = platform::writesome(stream_, text.data(), text.size());
     if (n > 0) {
       text.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      if (stopping_ && stopping_()) {
-        cut_ = true;
-        return;
-      }
-    } else {
+    } else if (n >= 0 || errno != EINTR) {
       fail(n < 0 ? errno : EIO);
       return;
     }
+    ask = true;
   }
 }
 

@@ -4,8 +4,9 @@
 // to its stream in large blocks, so a run makes no system call per line. The
 // list file and the error file are DOS text files on every host: each line
 // feed is written as CR LF, a whole buffer at a time. A buffer is written
-// whole: a write that a signal cuts short goes on with the rest, unless the
-// run has been asked to stop; then the channel writes nothing more. A failed
+// whole: a write that a signal cuts short, before it has written anything or
+// after a part, goes on with the rest, unless the run has been asked to stop;
+// then the channel writes nothing more. A failed
 // write or close is remembered, never silently lost, and the channel drops
 // what is written to it after that.
 #ifndef PALDRUNE_REPORT_CHANNEL_H
@@ -45,10 +46,17 @@ class Channel {
   // Hands all buffered output to the stream.
   void flush();
 
-  // Asks `stopping` (when given) each time a write is cut short by a signal:
-  // when it answers true, the channel writes nothing more and cut() is true;
-  // else the write goes on.
-  void stopwhen(std::function<bool()> stopping) { stopping_ = std::move(stopping); }
+  // When a channel asks whether the run stops: after each write that was cut
+  // short (by a signal, or that wrote only a part), or before each write of
+  // a buffer as well, so that a stop that came between two writes does not
+  // let the next one wait.
+  enum class Ask { cut, before };
+  // Asks `stopping` (when given) as `ask` says: when it answers true, the
+  // channel writes nothing more and cut() is true; else the write goes on.
+  void stopwhen(std::function<bool()> stopping, Ask ask = Ask::cut) {
+    stopping_ = std::move(stopping);
+    ask_ = ask;
+  }
   bool cut() const { return cut_; }
 
   // Appends bytes as they are; each line feed reaches a DOS text file as CR
@@ -110,6 +118,7 @@ class Channel {
   int error_ = 0;
   bool cut_ = false;
   std::function<bool()> stopping_;
+  Ask ask_ = Ask::cut;
   bool terminal_ = false;
   LineEnd end_ = LineEnd::lf;
   std::unique_ptr<char[]> buffer_;

@@ -476,10 +476,15 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.hints = !settings.compiler && settings.diagnostics != nullptr && settings.diagnostics->terminal();
   Control control(run, settings, console);
   // A write that waits (a console that nobody reads) and that a stop cuts
-  // short is not tried again: the run stops instead.
+  // short, before it has written anything or after a part, is not tried
+  // again: the run stops instead. While the check goes on, the console
+  // writes nothing once the stop has come, as a write begun then could wait
+  // for ever with the signal already taken; the files and standard error get
+  // all that was written to them.
   std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
   if (settings.diagnostics != nullptr) written.push_back(settings.diagnostics);
-  for (Channel* channel : written) channel->stopwhen([&control] { return control.stopping(); });
+  const auto stop = [&control] { return control.stopping(); };
+  for (Channel* channel : written) channel->stopwhen(stop, channel == &console ? Channel::Ask::before : Channel::Ask::cut);
   bool interrupted = false;
   try {
     status = check(run, args[0], control);
@@ -487,6 +492,9 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     status = fatal.status;
   } catch (const Interrupted&) {
     interrupted = true;
+    // What was written before the stop reaches the console, too, but for a
+    // write that the stop cut short.
+    console.stopwhen(stop, Channel::Ask::cut);
     // What the channels hold is written out whole; a write that fails is told.
     closeall(run.out);
     for (const Channel* file : {&run.out.fsum, &run.out.ferr}) {

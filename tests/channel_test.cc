@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +117,89 @@ TEST(Channel, OpenedFile) {
   EXPECT_EQ(bytes.str(), "verb = 'take'\r\n");
   EXPECT_FALSE(Channel().open((dir / "missing" / "PALDRUNE.ERR").string().c_str(), Channel::LineEnd::crlf));
 }
+
+// A channel that is told to stop writes nothing more: before a buffer when it
+// asks then, and after a write that wrote only a part (a pipe that took some
+// of the buffer when the signal came) as after one that a signal cut short.
+TEST(Channel, StopsBeforeABuffer) {
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop);
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    int asked = 0;
+    {
+      Channel out;
+      out.attach(f, Channel::LineEnd::lf);
+      out.stopwhen([&] { return ++asked, stop; }, Channel::Ask::before);
+      out.put("Opening GAME.T for input...\n");
+      out.flush();
+      EXPECT_EQ(out.cut(), stop);
+      EXPECT_FALSE(out.failed());
+      out.put("more\n");
+      out.flush();
+    }
+    EXPECT_EQ(asked, stop ? 1 : 2);
+    EXPECT_EQ(std::ftell(f), stop ? 0L : 33L);
+    std::fclose(f);
+  }
+}
+
+#ifndef _WIN32
+// A pipe with room for one page of `block` bytes, whose writes return
+// at once: a write of more bytes writes that page and returns its count.
+struct NearlyFullPipe {
+  int read = -1;
+  std::FILE* write = nullptr;
+  long room = 0;
+  NearlyFullPipe() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    read = ends[0];
+    fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    const std::string page(4096, 'x');
+    while (::write(ends[1], page.data(), page.size()) > 0) {
+    }
+    char taken[4096];
+    room = static_cast<long>(::read(read, taken, sizeof taken));
+    write = fdopen(ends[1], "w");
+  }
+  ~NearlyFullPipe() {
+    if (write != nullptr) std::fclose(write);
+    if (read >= 0) close(read);
+  }
+};
+
+TEST(Channel, StopsAfterAWriteThatWroteAPart) {
+  struct Case {
+    const char* name;
+    bool given;  // a stop predicate is given
+    bool stop;   // its answer
+  };
+  for (const Case& c : {Case{"NoPredicate", false, false}, Case{"GoesOn", true, false}, Case{"Stops", true, true}}) {
+    SCOPED_TRACE(c.name);
+    NearlyFullPipe pipe;
+    ASSERT_NE(pipe.write, nullptr);
+    ASSERT_EQ(pipe.room, 4096);
+    int asked = 0;
+    Channel out;
+    out.attach(pipe.write, Channel::LineEnd::lf);
+    if (c.given) out.stopwhen([&] { return ++asked, c.stop; });
+    out.put(std::string(3 * 4096, 'y'));
+    out.flush();
+    // The pipe took its one page. The rest waits where the pipe would block,
+    // here it fails with EAGAIN, unless the channel stops first.
+    EXPECT_EQ(asked, c.given ? 1 : 0);
+    EXPECT_EQ(out.cut(), c.stop);
+    EXPECT_EQ(out.failed(), !c.stop);
+    if (!c.stop) {
+      EXPECT_EQ(out.error(), EAGAIN);
+    }
+    out.put("more\n");
+    out.flush();
+    EXPECT_EQ(asked, c.given ? 1 : 0) << "a channel that stopped or failed asks no more";
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace paldrune

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -504,6 +505,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterruptLongRun,
                                          LongRunStop{"SIGHUP", SIGHUP, true},
                                          LongRunStop{"SIGTERMReaderStopped", SIGTERM, false}),
                          [](const testing::TestParamInfo<LongRunStop>& info) { return std::string(info.param.name); });
+
+// The write that waits has already handed part of its block to the pipe:
+// the signal makes it return that part, not fail, and the run stops as it
+// does when the write fails for the signal. A write into a full pipe waits
+// before it has written anything; taking some bytes out lets it write a part
+// and wait again.
+TEST(InterruptLongRunWrite, ThatHasPartlyWritten) {
+  if (!haveproc()) GTEST_SKIP() << "no /proc to see the run wait";
+  const Outputs& whole = bigwhole();
+  ASSERT_FALSE(whole.console.empty());
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  BigRun run = startbig(dir);
+  ASSERT_GE(run.console.get(), 0);
+  const int console = run.console.get();
+  Outputs got;
+  EXPECT_TRUE(readuntil(console, got.console, "Beginning Verb Call verification"));
+  EXPECT_TRUE(waitfor([&] { return sleeping(run.pid); })) << "the run never waited for the console";
+  int full = 0;
+  ASSERT_EQ(ioctl(console, FIONREAD, &full), 0);
+  // More than a page of the pipe, so that at least one is free.
+  constexpr int kTaken = 16384;
+  char taken[kTaken];
+  for (int got_now = 0; got_now < kTaken;) {
+    const ssize_t n = read(console, taken + got_now, static_cast<std::size_t>(kTaken - got_now));
+    ASSERT_GT(n, 0);
+    got.console.append(taken + got_now, static_cast<std::size_t>(n));
+    got_now += static_cast<int>(n);
+  }
+  EXPECT_TRUE(waitfor([&] {
+    int held = 0;
+    return ioctl(console, FIONREAD, &held) == 0 && held > full - kTaken && sleeping(run.pid);
+  })) << "the run never wrote a part and waited again";
+
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(finish(run.pid, std::chrono::seconds(1)), "signal " + std::to_string(SIGTERM))
+      << "a stop must end a write that has written a part";
+  EXPECT_TRUE(readuntil(console, got.console));
+  got.errors = slurp(dir / "..stderr");
+  readfiles(dir.path(), got);
+  EXPECT_EQ(got.errors, "paldrune: interrupted\n");
+  EXPECT_TRUE(startof(got.console, whole.console));
+  EXPECT_LT(got.console.size(), whole.console.size());
+  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
+  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
+}
 
 // ---------------------------------------------------------------------------
 // An interrupt while the run waits: in the open of an included FIFO that no
