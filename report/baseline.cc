@@ -1,5 +1,7 @@
 #include "report/baseline.h"
 
+#include "report/kinds.h"
+
 namespace paldrune {
 
 bool baselined(const Finding& finding) {

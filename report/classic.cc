@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "report/kinds.h"
+
 namespace paldrune {
 
 // The error records and the fatal stops of errors.h, whose texts are kept
@@ -11,38 +13,6 @@ namespace paldrune {
 namespace {
 
 constexpr std::string_view kNone = "(none)";
-
-// The first part of an error record: the texts before and after the verb's
-// name. A kind that names an action begins with `named`, the action's name
-// and then `before`.
-struct FirstPart {
-  std::string_view before;
-  std::string_view after;  // ends with a blank
-  std::string_view named = {};
-};
-
-// The first part of a record of kind `errkind`; nullptr for an unknown kind.
-const FirstPart* first_part(FindingKind errkind) {
-  static constexpr FirstPart k2{"Syntax Error on ", " verb definition "};
-  static constexpr FirstPart k3{"Illegal object name in ", " definition "};
-  static constexpr FirstPart k4{"Syntax Error on ", " verb call "};
-  static constexpr FirstPart k5{"Illegal object name in ", " call "};
-  static constexpr FirstPart k11{"Too many arguments in ", " call "};
-  static constexpr FirstPart k12{"Too few arguments in ", " call "};
-  static constexpr FirstPart k21{"Io form used for ", ".doAction "};
-  static constexpr FirstPart k31{"') in ", " call ", "Action name in wrong case ('"};
-  switch (errkind) {
-    case FindingKind::definition_syntax: return &k2;
-    case FindingKind::definition_name: return &k3;
-    case FindingKind::call_syntax: return &k4;
-    case FindingKind::call_name: return &k5;
-    case FindingKind::too_many_arguments: return &k11;
-    case FindingKind::too_few_arguments: return &k12;
-    case FindingKind::io_form: return &k21;
-    case FindingKind::wrong_case: return &k31;
-    default: return nullptr;  // no record of its own
-  }
-}
 
 constexpr Format kFirstPart = "%s%s%s%s%s";
 constexpr Format kLocation = "[ Line %Fd, in %Fs ]: \n%s\n";
@@ -67,19 +37,19 @@ std::string_view verbfile(const Report& out, const VerbTable& table, long verb) 
 void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
               Detail detail) {
   const std::string_view action = detail.action;
-  const FirstPart* part = first_part(errkind);
-  const std::string_view named = part != nullptr && !part->named.empty() ? action : std::string_view();
-  if (part != nullptr) say(out.ferr, kFirstPart, {part->named, named, part->before, verbname(table, verb), part->after});
+  const FirstPart& part = kindrow(errkind).first;
+  const std::string_view named = !part.named.empty() ? action : std::string_view();
+  if (!part.empty()) say(out.ferr, kFirstPart, {part.named, named, part.before, verbname(table, verb), part.after});
   say(out.ferr, kLocation, {at.linenum, out.files->name(at.file), text});
   if (out.findings == nullptr) return;
   Finding f;
   f.kind = errkind;
-  f.severity = Severity::error;
+  f.severity = kindrow(errkind).severity;
   f.place = out.files->place(at);
   if (out.files->ignored(at.file, at.line)) f.known = Finding::Known::comment;
-  if (part != nullptr) {
-    f.message.append(part->named).append(named).append(part->before).append(verbname(table, verb));
-    f.message.append(part->after.substr(0, part->after.size() - 1));
+  if (!part.empty()) {
+    f.message.append(part.named).append(named).append(part.before).append(verbname(table, verb));
+    f.message.append(part.after.substr(0, part.after.size() - 1));
     f.text = withoutlinefeed(text);
   } else {
     f.message = withoutlinefeed(text);

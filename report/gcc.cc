@@ -1,5 +1,7 @@
 #include "report/gcc.h"
 
+#include "report/kinds.h"
+
 namespace paldrune {
 
 void GccReporter::finding(const Finding& f) {

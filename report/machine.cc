@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "report/kinds.h"
 #include "scan/chars.h"
 
 namespace paldrune {
@@ -16,103 +17,6 @@ constexpr std::string_view kVersion = PALDRUNE_VERSION;
 // number as it is; one removed, renamed or given another meaning makes it
 // the next.
 constexpr long kJsonSchema = 1;
-
-// What a SARIF rule says of a code. The name is the code in PascalCase,
-// except where that would equal the code but for case, which SARIF readers
-// take for a mistake.
-struct RuleText {
-  FindingKind kind;
-  std::string_view name;
-  std::string_view brief;  // shortDescription
-  std::string_view full;   // fullDescription
-  std::string_view help;
-};
-
-constexpr RuleText kRules[] = {
-    {FindingKind::definition_syntax, "DefinitionSyntax",
-     "A verb's definition line is not well formed.",
-     "A verb line without single-quoted vocabulary words (verb = \"jump\"), a doAction or ioAction line "
-     "without a quoted action name, or an action method without a complete ( ) argument list.",
-     "Give vocabulary words in single quotes (verb = 'take' 'pick up'), action names in quotes "
-     "(doAction = 'Take') and an action method its whole list (action(actor) = ...)."},
-    {FindingKind::definition_name, "DefinitionName",
-     "A parameter of a verb's action method is not a legal object name.",
-     "A parameter of an action method in which a digit follows something other than a letter "
-     "(actor_1); when the game is read as the compiler reads it (--tads), one that begins with a digit.",
-     "Rename the parameter to a plain identifier, such as actor or actor1."},
-    {FindingKind::call_syntax, "CallSyntax",
-     "A call of an action's method has no complete argument list on its line.",
-     "A call or definition of a verDo, verIo, do or io method of an action that has no complete "
-     "argument list on its line and is not a pass statement: a forgotten (actor), or a list split over "
-     "two lines.",
-     "Write the whole argument list on the line of the call, as in doTake(actor), or hand the call on "
-     "with pass doTake;."},
-    {FindingKind::call_name, "CallName",
-     "An argument of a call of an action's method is not a legal object name.",
-     "An argument in which a digit follows something other than a letter (key_1, obj, 2); when the "
-     "game is read as the compiler reads it (--tads), one that begins with a digit (obj, 2).",
-     "Rename the argument to a plain identifier, such as key1, or pass the object itself."},
-    {FindingKind::too_many_arguments, "TooManyArguments",
-     "A call or definition of an action's method passes more arguments than the action takes.",
-     "A verDo, verIo, do or io method with more arguments than its verb's action needs "
-     "(verDoTake(actor, dobj) for doAction = 'Take'), or an action method with more than actor.",
-     "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
-     "and iobj to verDo and do, actor to verIo, and actor and dobj to io."},
-    {FindingKind::too_few_arguments, "TooFewArguments",
-     "A call or definition of an action's method passes fewer arguments than the action takes.",
-     "A verDo, verIo, do or io method with fewer arguments than its verb's action needs "
-     "(ioPutIn(actor) for ioAction(inPrep) = 'PutIn'), or an action method without actor.",
-     "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
-     "and iobj to verDo and do, actor to verIo, and actor and dobj to io."},
-    {FindingKind::io_form, "IoForm",
-     "A verIo or io method is used for an action that has no indirect object.",
-     "A verIo or io method of an action that its verb defines with doAction (verIoTake when takeVerb "
-     "says doAction = 'Take'): the action has no indirect object, so the parser never calls it.",
-     "Use the action's verDo and do methods, or define the action with ioAction(prep) = 'Name' if it "
-     "takes an indirect object."},
-    {FindingKind::wrong_case, "WrongCase",
-     "An action's method spells the action name in the wrong case.",
-     "When the game is read as the compiler reads it (--tads): a method or call whose action name "
-     "matches a verb's action only when case is ignored (verDoLookIn for doAction = 'Lookin'); names "
-     "are case-sensitive, so the game never calls it.",
-     "Spell the action name in the method exactly as the verb's doAction or ioAction does."},
-    {FindingKind::duplicate_verb_name, "DuplicateVerbName",
-     "Two verbs claim the same vocabulary word.",
-     "A vocabulary word given in the verb lists of two verbs, so the parser cannot tell which one the "
-     "player means.",
-     "Take the word out of one of the verbs, or make the two verbs one."},
-    {FindingKind::shared_action, "SharedAction",
-     "Two verbs share one action.",
-     "Two verbs name the same action, so the same methods handle both; fine when that is meant.",
-     "Nothing to do if the verbs are meant to act alike; otherwise give one of them an action of its "
-     "own."},
-    {FindingKind::fatal, "FatalError",
-     "The check stopped before its end.",
-     "A mistake that the checker cannot read past: a vocabulary word or action name without its "
-     "closing quote, a quoted word of blanks only, an #include whose name cannot be read, a file that "
-     "includes itself or cannot be opened, or a lack of memory. The findings before the stop stand; "
-     "the rest of the game is unchecked.",
-     "Mend the mistake at the place given and run the check again."},
-    {FindingKind::write_error, "WriteError",
-     "An output file or the standard output could not be written.",
-     "A write or close of PALDRUNE.LST, PALDRUNE.ERR or the standard output failed (a full disk, "
-     "say), so that output is incomplete.",
-     "Make room where the output is written (the working directory, or the directory given with -o), "
-     "or let it be written, and run the check again."},
-    // Every finding has a kind of its own; this is the rule of one that
-    // has not, as SARIF takes no result without a rule.
-    {FindingKind::none, "UnclassifiedFinding",
-     "A finding of no kind of its own.",
-     "A finding that the checker gives no code of its own; its message tells what it is.",
-     "Read the message and mend the source at the place given."},
-};
-
-const RuleText& ruletext(FindingKind kind) {
-  for (const RuleText& rule : kRules) {
-    if (rule.kind == kind) return rule;
-  }
-  return kRules[sizeof kRules / sizeof kRules[0] - 1];
-}
 
 // The rule id of a finding: its code, or "unclassified" for one of no code.
 std::string_view ruleid(FindingKind kind) {
@@ -181,14 +85,7 @@ bool latin1(const Finding& finding) {
   return false;
 }
 
-std::string_view severityname(Severity severity) {
-  switch (severity) {
-    case Severity::error: return "error";
-    case Severity::note: return "note";
-    case Severity::fatal: return "fatal";
-  }
-  return "error";
-}
+std::string_view severityname(Severity severity) { return severityrow(severity).name; }
 
 // "file": ..., "line": ... of a place; each null when it is not known.
 void putplace(std::string& out, const SourcePlace& place, bool latin1) {
@@ -309,7 +206,8 @@ void putphysical(std::string& out, std::string_view path, long line) {
 }
 
 void putrule(std::string& out, FindingKind kind) {
-  const RuleText& text = ruletext(kind);
+  const KindRow& row = kindrow(kind);
+  const RuleText& text = row.rule;
   out += "{\"id\": ";
   putstring(out, ruleid(kind), false);
   out += ", \"name\": ";
@@ -319,9 +217,9 @@ void putrule(std::string& out, FindingKind kind) {
   out += "}, \"fullDescription\": {\"text\": ";
   putstring(out, text.full, false);
   out += "}, \"help\": {\"text\": ";
-  putstring(out, text.help, false);
+  putstring(out, text.mend, false);
   out += "}, \"defaultConfiguration\": {\"level\": ";
-  out += kind == FindingKind::shared_action ? "\"note\"" : "\"error\"";
+  putstring(out, severityrow(row.severity).level, false);
   out += "}}";
 }
 
@@ -332,7 +230,7 @@ void putresult(std::string& out, const RunRecord& run, const Finding& finding, s
   out += ", \"ruleIndex\": ";
   putnumber(out, static_cast<long long>(rule));
   out += ", \"level\": ";
-  out += finding.severity == Severity::note ? "\"note\"" : "\"error\"";
+  putstring(out, severityrow(finding.severity).level, false);
   std::string message;
   if (finding.severity == Severity::fatal) message = "Fatal: ";
   message += finding.message;

@@ -9,40 +9,29 @@
 
 namespace paldrune {
 
-// The kinds of the error records, by their numbers, and the findings that
-// have no record.
+// The kinds of findings. What the reporters say of each (its code, its
+// error record's number and first part, its severity, its SARIF rule) is its
+// row of the table of kinds, report/kinds.h, which has one row for each of
+// these in this order.
 enum class FindingKind : int {
-  none = 0,
-  definition_syntax = 2,
-  definition_name = 3,
-  call_syntax = 4,
-  call_name = 5,
-  too_many_arguments = 11,
-  too_few_arguments = 12,
-  io_form = 21,
-  wrong_case = 31,
-  duplicate_verb_name = 100,  // no record kind of its own
+  none,
+  definition_syntax,
+  definition_name,
+  call_syntax,
+  call_name,
+  too_many_arguments,
+  too_few_arguments,
+  io_form,
+  wrong_case,
+  duplicate_verb_name,
   shared_action,
   fatal,
   write_error,
+  count  // the number of kinds; no kind
 };
 
-// The code of a kind, as the machine formats name it: "call-syntax",
-// "too-few-arguments", "fatal", ...
-std::string_view findingcode(FindingKind kind);
-
-// The number of the error record's kind, or 0 for a finding of no record
-// kind (a duplicate verb name, a shared action, a fatal stop, a write
-// error).
-inline int recordkind(FindingKind kind) {
-  const int n = static_cast<int>(kind);
-  return n < static_cast<int>(FindingKind::duplicate_verb_name) ? n : 0;
-}
-
-enum class Severity { error, note, fatal };
-
-// "error", "note" or "fatal error", as a compiler line says it.
-std::string_view severityword(Severity severity);
+// How the formats name each is in the table of severities, report/kinds.h.
+enum class Severity { error, warning, note, fatal };
 
 // A place in the source: the path through which the file was opened and the
 // line as an editor counts it. An empty path is no place.

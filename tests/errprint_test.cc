@@ -1,51 +1,55 @@
-// The layout of an error record for every kind, and its count.
+// The layout of an error record, the table of kinds that gives each kind's
+// first part, and the fatal exit.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "report/errors.h"
 #include "report/gcc.h"
+#include "report/kinds.h"
 #include "tests/capturedrun.h"
 
 namespace paldrune {
 namespace {
 
+// The record's layout around the first part; each kind's own first part is
+// its row of the kinds table, which the README's table of codes shows.
 TEST(Errprint, RecordLayout) {
   const struct {
-    long kind;
+    FindingKind kind;
     long verb;  // 0 takeVerb, -1 the owner of definitions before any header
     const char* text;
     const char* record;
   } cases[] = {
-      {2, 0, "verb = take\n", "Syntax Error on takeVerb verb definition [ Line 57, in ROOMS.T ]: \nverb = take\n\n"},
-      {3, 0, "action(a, 1b)\n",
-       "Illegal object name in takeVerb definition [ Line 57, in ROOMS.T ]: \naction(a, 1b)\n\n"},
-      {4, 0, "doTake;\n", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
-      {5, 0, "doTake(a, 1)\n", "Illegal object name in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake(a, 1)\n\n"},
-      {11, 0, "doTake(a, b)\n", "Too many arguments in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake(a, b)\n\n"},
-      {12, 0, "doTake();\n", "Too few arguments in takeVerb call [ Line 57, in ROOMS.T ]: \ndoTake();\n\n"},
-      {21, 0, "ioTake(a)\n", "Io form used for takeVerb.doAction [ Line 57, in ROOMS.T ]: \nioTake(a)\n\n"},
-      // An unknown kind has no first part.
-      {7, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
-      {0, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
-      {-4, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {FindingKind::call_syntax, 0, "doTake;\n", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {FindingKind::io_form, 0, "ioTake(a)\n", "Io form used for takeVerb.doAction [ Line 57, in ROOMS.T ]: \nioTake(a)\n\n"},
+      // A kind of no record, or no kind, has no first part.
+      {FindingKind::none, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {FindingKind::duplicate_verb_name, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {static_cast<FindingKind>(-4), 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
+      {FindingKind::count, 0, "doTake;\n", "[ Line 57, in ROOMS.T ]: \ndoTake;\n\n"},
       // A text without a final line feed leaves no empty line.
-      {4, 0, "doTake", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake\n"},
-      {2, -1, "verb = take\n", "Syntax Error on (none) verb definition [ Line 57, in ROOMS.T ]: \nverb = take\n\n"},
-      {12, 0, "printf(\"%s%d\");\n",
+      {FindingKind::call_syntax, 0, "doTake", "Syntax Error on takeVerb verb call [ Line 57, in ROOMS.T ]: \ndoTake\n"},
+      {FindingKind::definition_syntax, -1, "verb = take\n",
+       "Syntax Error on (none) verb definition [ Line 57, in ROOMS.T ]: \nverb = take\n\n"},
+      {FindingKind::too_few_arguments, 0, "printf(\"%s%d\");\n",
        "Too few arguments in takeVerb call [ Line 57, in ROOMS.T ]: \nprintf(\"%s%d\");\n\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
     // The verb's header is in ADV.T; the record names the file being read.
     CapturedRun r({"ADV.T", "ROOMS.T"});
     r.verb("takeVerb", 0);
     r.at.file = 1;
     r.at.linenum = 57;
-    errprint(r.out, r.table, r.at, static_cast<FindingKind>(c.kind), c.verb, c.text);
+    errprint(r.out, r.table, r.at, c.kind, c.verb, c.text);
     r.flush();
-    EXPECT_EQ(r.errors, c.record) << c.kind << " " << c.text;
-    EXPECT_EQ(r.console, "") << c.kind;
-    EXPECT_EQ(r.list, "") << c.kind;
+    EXPECT_EQ(r.errors, c.record);
+    EXPECT_EQ(r.console, "");
+    EXPECT_EQ(r.list, "");
   }
 }
 
@@ -56,19 +60,19 @@ TEST(Errprint, RecordLayout) {
 TEST(Errprint, WrongCaseNamesTheAction) {
   constexpr const char* kText = "verDoLookIn(actor) = { \"You see a pulley. \"; }\n";
   const struct {
-    long kind;
+    FindingKind kind;
     const char* action;
     const char* first;
     const char* finding;
   } cases[] = {
-      {31, "Lookin", "Action name in wrong case ('Lookin') in lookinVerb call ",
+      {FindingKind::wrong_case, "Lookin", "Action name in wrong case ('Lookin') in lookinVerb call ",
        "Action name in wrong case ('Lookin') in lookinVerb call: "},
-      {31, "", "Action name in wrong case ('') in lookinVerb call ", "Action name in wrong case ('') in lookinVerb call: "},
-      {4, "Lookin", "Syntax Error on lookinVerb verb call ", "Syntax Error on lookinVerb verb call: "},
-      {12, "Lookin", "Too few arguments in lookinVerb call ", "Too few arguments in lookinVerb call: "},
-      {7, "Lookin", "", ""},
+      {FindingKind::wrong_case, "", "Action name in wrong case ('') in lookinVerb call ",
+       "Action name in wrong case ('') in lookinVerb call: "},
+      {FindingKind::call_syntax, "Lookin", "Syntax Error on lookinVerb verb call ", "Syntax Error on lookinVerb verb call: "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
     std::string findings;
     Channel lines;
     lines.capture(&findings);
@@ -79,14 +83,85 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     r.verb("lookinVerb", 0);
     r.at.linenum = 12;
     r.at.line = 12;
-    errprint(r.out, r.table, r.at, static_cast<FindingKind>(c.kind), 0, kText, Detail{c.action});
+    errprint(r.out, r.table, r.at, c.kind, 0, kText, Detail{c.action});
     r.flush();
     lines.flush();
-    EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n") << c.kind << c.action;
+    EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n");
     EXPECT_EQ(findings, std::string("games/rooms.t:12: error: ") + c.finding +
-                            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n")
-        << c.kind << c.action;
+                            "verDoLookIn(actor) = { \"You see a pulley. \"; }\n");
   }
+}
+
+bool lowercode(std::string_view code) {
+  if (code.empty() || code.front() == '-' || code.back() == '-') return false;
+  for (const char c : code) {
+    if ((c < 'a' || c > 'z') && c != '-') return false;
+  }
+  return true;
+}
+
+bool pascalname(std::string_view name) {
+  if (name.empty() || name.front() < 'A' || name.front() > 'Z') return false;
+  for (const char c : name) {
+    if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z')) return false;
+  }
+  return true;
+}
+
+bool sentence(std::string_view text) { return !text.empty() && text.back() == '.'; }
+
+// Every row of the kinds table has what the formats that write its kind
+// need: a code of its own for JSON and the options that select codes (none,
+// the kind of no kind, has none), a first part for a kind of an error
+// record, SARIF's name and texts, and a severity that every format names.
+TEST(Kinds, EveryRowHasWhatItsFormatsNeed) {
+  std::set<std::string_view> codes;
+  std::set<int> records;
+  std::set<std::string_view> names;
+  std::set<std::string_view> texts;
+  for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+    const KindRow& row = kKinds[i];
+    SCOPED_TRACE(row.rule.name);
+    EXPECT_EQ(&kindrow(row.kind), &row);
+    if (row.kind == FindingKind::none) {
+      EXPECT_EQ(row.code, "");
+    } else {
+      EXPECT_TRUE(lowercode(row.code)) << '"' << row.code << '"';
+      EXPECT_TRUE(codes.insert(row.code).second) << "a code of two kinds: " << row.code;
+    }
+    if (row.record != 0) {
+      EXPECT_GT(row.record, 0);
+      EXPECT_TRUE(records.insert(row.record).second) << "a record number of two kinds: " << row.record;
+      // The record reads "[NAMED ACTION]BEFORE VERB AFTER[ Line ...": a
+      // record of no first part would be one of no kind.
+      EXPECT_FALSE(row.first.before.empty());
+      EXPECT_TRUE(row.first.after.size() > 1 && row.first.after.back() == ' ') << '"' << row.first.after << '"';
+    } else {
+      EXPECT_TRUE(row.first.empty()) << "a first part of a kind of no record";
+    }
+    EXPECT_TRUE(pascalname(row.rule.name)) << row.rule.name;
+    EXPECT_TRUE(names.insert(row.rule.name).second);
+    std::string folded(row.rule.name);
+    for (char& c : folded) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    EXPECT_NE(folded, row.code) << "a SARIF name that is its id but for case";
+    for (const std::string_view text : {row.rule.brief, row.rule.full, row.rule.mend}) {
+      EXPECT_TRUE(sentence(text)) << '"' << text << '"';
+    }
+    EXPECT_TRUE(texts.insert(row.rule.brief).second) << "a short description of two kinds";
+    EXPECT_TRUE(texts.insert(row.rule.full).second) << "a full description of two kinds";
+    EXPECT_TRUE(row.help.empty() || sentence(row.help)) << row.help;
+    EXPECT_EQ(severityrow(row.severity).severity, row.severity) << "a severity of no row";
+  }
+  for (const SeverityRow& row : kSeverities) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(lowercode(row.name));
+    EXPECT_FALSE(row.word.empty());
+    // The levels of SARIF's result.
+    EXPECT_TRUE(row.level == "error" || row.level == "warning" || row.level == "note") << row.level;
+  }
+  // A value of no kind is the kind of no kind.
+  EXPECT_EQ(&kindrow(FindingKind::count), &kKinds[0]);
+  EXPECT_EQ(&kindrow(static_cast<FindingKind>(-1)), &kKinds[0]);
 }
 
 TEST(Errprint, RecordsFollowEachOther) {

@@ -5,11 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "scan/chars.h"
+#include "report/kinds.h"
 #include "tests/machine_cases.h"
 
 namespace paldrune {
@@ -329,49 +328,26 @@ TEST(Machine, SarifRulesOfTheCodesUsed) {
   EXPECT_EQ(rules[3]["defaultConfiguration"]["level"], "error");
 }
 
-// Every code has a rule with a name and texts of its own; a finding of no
-// code has a rule too, since SARIF takes no result without one. A name that
-// equals its id but for case is one that SARIF readers take for a mistake.
+// Every kind has a rule, named and described by its row of the kinds table,
+// at the level of its severity; a finding of no code has a rule too, since
+// SARIF takes no result without one. (The table's test holds each row's
+// texts complete.)
 TEST(Machine, SarifRuleOfEveryCode) {
-  struct Row {
-    FindingKind kind;
-    const char* id;
-    const char* name;
-  };
-  const Row rows[] = {
-      {FindingKind::definition_syntax, "definition-syntax", "DefinitionSyntax"},
-      {FindingKind::definition_name, "definition-name", "DefinitionName"},
-      {FindingKind::call_syntax, "call-syntax", "CallSyntax"},
-      {FindingKind::call_name, "call-name", "CallName"},
-      {FindingKind::too_many_arguments, "too-many-arguments", "TooManyArguments"},
-      {FindingKind::too_few_arguments, "too-few-arguments", "TooFewArguments"},
-      {FindingKind::io_form, "io-form", "IoForm"},
-      {FindingKind::wrong_case, "wrong-case", "WrongCase"},
-      {FindingKind::duplicate_verb_name, "duplicate-verb-name", "DuplicateVerbName"},
-      {FindingKind::shared_action, "shared-action", "SharedAction"},
-      {FindingKind::fatal, "fatal", "FatalError"},
-      {FindingKind::write_error, "write-error", "WriteError"},
-      {FindingKind::none, "unclassified", "UnclassifiedFinding"},
-  };
-  std::set<std::string> texts;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const Finding f = MakeFinding(row.kind, "m").at("game.t", 3);
+  for (const KindRow& row : kKinds) {
+    SCOPED_TRACE(row.rule.name);
+    const std::string id = row.kind == FindingKind::none ? "unclassified" : std::string(row.code);
+    const Finding f = MakeFinding(row.kind, "m", row.severity).at("game.t", 3);
     const json log = parsed(sariflog(machinerun({f})));
     const json& rules = log["runs"][0]["tool"]["driver"]["rules"];
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0]["id"], row.id);
-    EXPECT_EQ(rules[0]["name"], row.name);
-    EXPECT_EQ(log["runs"][0]["results"][0]["ruleId"], row.id);
-    std::string folded = row.name;
-    for (char& c : folded) c = to_lower(c);
-    EXPECT_NE(folded, row.id);
-    for (const char* part : {"shortDescription", "fullDescription", "help"}) {
-      const std::string text = rules[0][part]["text"];
-      ASSERT_FALSE(text.empty()) << part;
-      EXPECT_EQ(text.back(), '.') << part;
-      EXPECT_TRUE(texts.insert(text).second || std::string(part) == "help") << "a text of two rules: " << text;
-    }
+    EXPECT_EQ(rules[0]["id"], id);
+    EXPECT_EQ(rules[0]["name"], row.rule.name);
+    EXPECT_EQ(rules[0]["shortDescription"]["text"], row.rule.brief);
+    EXPECT_EQ(rules[0]["fullDescription"]["text"], row.rule.full);
+    EXPECT_EQ(rules[0]["help"]["text"], row.rule.mend);
+    const json& result = log["runs"][0]["results"][0];
+    EXPECT_EQ(result["ruleId"], id);
+    EXPECT_EQ(rules[0]["defaultConfiguration"]["level"], result["level"]);
   }
 }
 

@@ -5,6 +5,7 @@
 // gives.
 #include <gtest/gtest.h>
 
+#include "report/kinds.h"
 #include "slurp.h"
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -50,6 +53,77 @@ TEST(Readme, ExcerptsAreTheExampleGamesOutput) {
                            "examples/expected/PALDRUNE.ERR"}) {
     EXPECT_GT(quoted[file], 0) << "the README quotes nothing of " << file;
   }
+}
+
+// The cells of a table row "| a | b | c |", each without its blanks and
+// the backquotes around it; none for a line that is no row.
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> out;
+  if (line.rfind("| ", 0) != 0) return out;
+  std::size_t at = 1;
+  for (std::size_t bar; (bar = line.find(" |", at)) != std::string::npos; at = bar + 2) {
+    std::string cell = line.substr(at + 1, bar - at - 1);
+    if (cell.size() >= 2 && cell.front() == '`' && cell.find('`', 1) == cell.size() - 1) {
+      cell = cell.substr(1, cell.size() - 2);
+    }
+    out.push_back(cell);
+  }
+  return out;
+}
+
+bool wordchar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// Takes `part` off the front of `text`.
+bool take(std::string_view& text, std::string_view part) {
+  if (!text.starts_with(part)) return false;
+  text.remove_prefix(part.size());
+  return true;
+}
+
+// Takes a name (of a verb or an action) off the front of `text`.
+bool takename(std::string_view& text) {
+  std::size_t n = 0;
+  while (n < text.size() && wordchar(text[n])) ++n;
+  text.remove_prefix(n);
+  return n != 0;
+}
+
+// Whether `record` is a first part of `part` with some names filled in, as
+// the error file shows it before the place (without the closing blank).
+bool showsfirstpart(std::string_view record, const paldrune::FirstPart& part) {
+  const std::string_view after = part.after.substr(0, part.after.size() - 1);
+  if (!part.named.empty() && !(take(record, part.named) && takename(record))) return false;
+  return take(record, part.before) && takename(record) && take(record, after) && record.empty();
+}
+
+// The README's table of codes is the table of kinds: the same codes in the
+// same order, each with its record number (null for none), and a record's
+// first part as the error file writes it.
+TEST(Readme, TableOfCodesIsTheKindsTable) {
+  const fs::path root = SOURCE_DIR;
+  std::istringstream readme(slurp(root / "README.md"));
+  const std::string header = "| `code` | `kind` | The error record begins";
+  std::string line;
+  while (std::getline(readme, line) && line.rfind(header, 0) != 0) {
+  }
+  ASSERT_TRUE(readme) << "no table of codes in the README";
+  std::getline(readme, line);  // |---|---|---|
+  std::vector<std::vector<std::string>> rows;
+  while (std::getline(readme, line) && !cells(line).empty()) rows.push_back(cells(line));
+  std::size_t r = 0;
+  for (const paldrune::KindRow& kind : paldrune::kKinds) {
+    if (kind.code.empty()) continue;  // none, the kind of no kind
+    SCOPED_TRACE(kind.code);
+    ASSERT_LT(r, rows.size()) << "the README's table lacks a row";
+    const std::vector<std::string>& row = rows[r++];
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0], kind.code);
+    EXPECT_EQ(row[1], kind.record != 0 ? std::to_string(kind.record) : "null");
+    if (kind.record != 0) {
+      EXPECT_TRUE(showsfirstpart(row[2], kind.first)) << row[2];
+    }
+  }
+  EXPECT_EQ(r, rows.size()) << "the README's table has a row of no kind";
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// The kinds of findings, one row each: all that the reporters say of a kind
+// (its code, its error record's number and first part, its severity, its
+// SARIF rule) is here and nowhere else. A new kind is an enumerator of
+// FindingKind (scan/finding.h), its row below, and its row of the README's
+// table of codes; the tests hold the rows complete and the README equal to
+// them.
+#ifndef PALDRUNE_REPORT_KINDS_H
+#define PALDRUNE_REPORT_KINDS_H
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "scan/finding.h"
+
+namespace paldrune {
+
+// The first part of an error record: the texts before and after the verb's
+// name. A kind that names an action begins with `named`, the action's name
+// and then `before`. A kind with no record has none (all three empty).
+struct FirstPart {
+  std::string_view before;
+  std::string_view after;  // ends with a blank
+  std::string_view named = {};
+  constexpr bool empty() const { return before.empty() && after.empty() && named.empty(); }
+};
+
+// What a SARIF rule says of a code, besides its id (the code) and its
+// default level (its severity's). The name is the code in PascalCase, except
+// where that would equal the code but for case, which SARIF readers take for
+// a mistake.
+struct RuleText {
+  std::string_view name;
+  std::string_view brief;  // shortDescription
+  std::string_view full;   // fullDescription
+  std::string_view mend;   // help: how to mend the source
+};
+
+struct KindRow {
+  FindingKind kind;
+  // The code, as the machine formats name it and as options will select it:
+  // "call-syntax", "too-few-arguments", "fatal", ... "" for none.
+  std::string_view code;
+  // The number of the error record's kind, or 0 for a kind of no record
+  // (a duplicate verb name, a shared action, a fatal stop, a write error).
+  int record;
+  Severity severity;
+  FirstPart first;
+  RuleText rule;
+  // The text that explains the code to a reader of the program's own help;
+  // "" until the program has one.
+  std::string_view help = {};
+};
+
+inline constexpr KindRow kKinds[] = {
+    {FindingKind::none, "", 0, Severity::error, {},
+     // Every finding has a kind of its own; this is the rule of one that
+     // has not, as SARIF takes no result without a rule.
+     {"UnclassifiedFinding", "A finding of no kind of its own.",
+      "A finding that the checker gives no code of its own; its message tells what it is.",
+      "Read the message and mend the source at the place given."}},
+    {FindingKind::definition_syntax, "definition-syntax", 2, Severity::error,
+     {"Syntax Error on ", " verb definition "},
+     {"DefinitionSyntax", "A verb's definition line is not well formed.",
+      "A verb line without single-quoted vocabulary words (verb = \"jump\"), a doAction or ioAction line "
+      "without a quoted action name, or an action method without a complete ( ) argument list.",
+      "Give vocabulary words in single quotes (verb = 'take' 'pick up'), action names in quotes "
+      "(doAction = 'Take') and an action method its whole list (action(actor) = ...)."}},
+    {FindingKind::definition_name, "definition-name", 3, Severity::error,
+     {"Illegal object name in ", " definition "},
+     {"DefinitionName", "A parameter of a verb's action method is not a legal object name.",
+      "A parameter of an action method in which a digit follows something other than a letter "
+      "(actor_1); when the game is read as the compiler reads it (--tads), one that begins with a digit.",
+      "Rename the parameter to a plain identifier, such as actor or actor1."}},
+    {FindingKind::call_syntax, "call-syntax", 4, Severity::error,
+     {"Syntax Error on ", " verb call "},
+     {"CallSyntax", "A call of an action's method has no complete argument list on its line.",
+      "A call or definition of a verDo, verIo, do or io method of an action that has no complete "
+      "argument list on its line and is not a pass statement: a forgotten (actor), or a list split over "
+      "two lines.",
+      "Write the whole argument list on the line of the call, as in doTake(actor), or hand the call on "
+      "with pass doTake;."}},
+    {FindingKind::call_name, "call-name", 5, Severity::error,
+     {"Illegal object name in ", " call "},
+     {"CallName", "An argument of a call of an action's method is not a legal object name.",
+      "An argument in which a digit follows something other than a letter (key_1, obj, 2); when the "
+      "game is read as the compiler reads it (--tads), one that begins with a digit (obj, 2).",
+      "Rename the argument to a plain identifier, such as key1, or pass the object itself."}},
+    {FindingKind::too_many_arguments, "too-many-arguments", 11, Severity::error,
+     {"Too many arguments in ", " call "},
+     {"TooManyArguments", "A call or definition of an action's method passes more arguments than the action takes.",
+      "A verDo, verIo, do or io method with more arguments than its verb's action needs "
+      "(verDoTake(actor, dobj) for doAction = 'Take'), or an action method with more than actor.",
+      "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
+      "and iobj to verDo and do, actor to verIo, and actor and dobj to io."}},
+    {FindingKind::too_few_arguments, "too-few-arguments", 12, Severity::error,
+     {"Too few arguments in ", " call "},
+     {"TooFewArguments", "A call or definition of an action's method passes fewer arguments than the action takes.",
+      "A verDo, verIo, do or io method with fewer arguments than its verb's action needs "
+      "(ioPutIn(actor) for ioAction(inPrep) = 'PutIn'), or an action method without actor.",
+      "Pass what the action takes: actor for a doAction's verDo and do methods; for an ioAction, actor "
+      "and iobj to verDo and do, actor to verIo, and actor and dobj to io."}},
+    {FindingKind::io_form, "io-form", 21, Severity::error,
+     {"Io form used for ", ".doAction "},
+     {"IoForm", "A verIo or io method is used for an action that has no indirect object.",
+      "A verIo or io method of an action that its verb defines with doAction (verIoTake when takeVerb "
+      "says doAction = 'Take'): the action has no indirect object, so the parser never calls it.",
+      "Use the action's verDo and do methods, or define the action with ioAction(prep) = 'Name' if it "
+      "takes an indirect object."}},
+    {FindingKind::wrong_case, "wrong-case", 31, Severity::error,
+     {"') in ", " call ", "Action name in wrong case ('"},
+     {"WrongCase", "An action's method spells the action name in the wrong case.",
+      "When the game is read as the compiler reads it (--tads): a method or call whose action name "
+      "matches a verb's action only when case is ignored (verDoLookIn for doAction = 'Lookin'); names "
+      "are case-sensitive, so the game never calls it.",
+      "Spell the action name in the method exactly as the verb's doAction or ioAction does."}},
+    {FindingKind::duplicate_verb_name, "duplicate-verb-name", 0, Severity::error, {},
+     {"DuplicateVerbName", "Two verbs claim the same vocabulary word.",
+      "A vocabulary word given in the verb lists of two verbs, so the parser cannot tell which one the "
+      "player means.",
+      "Take the word out of one of the verbs, or make the two verbs one."}},
+    {FindingKind::shared_action, "shared-action", 0, Severity::note, {},
+     {"SharedAction", "Two verbs share one action.",
+      "Two verbs name the same action, so the same methods handle both; fine when that is meant.",
+      "Nothing to do if the verbs are meant to act alike; otherwise give one of them an action of its "
+      "own."}},
+    {FindingKind::fatal, "fatal", 0, Severity::fatal, {},
+     {"FatalError", "The check stopped before its end.",
+      "A mistake that the checker cannot read past: a vocabulary word or action name without its "
+      "closing quote, a quoted word of blanks only, an #include whose name cannot be read, a file that "
+      "includes itself or cannot be opened, or a lack of memory. The findings before the stop stand; "
+      "the rest of the game is unchecked.",
+      "Mend the mistake at the place given and run the check again."}},
+    {FindingKind::write_error, "write-error", 0, Severity::error, {},
+     {"WriteError", "An output file or the standard output could not be written.",
+      "A write or close of PALDRUNE.LST, PALDRUNE.ERR or the standard output failed (a full disk, "
+      "say), so that output is incomplete.",
+      "Make room where the output is written (the working directory, or the directory given with -o), "
+      "or let it be written, and run the check again."}},
+};
+
+// Each kind's row is at its enumerator's place, and every enumerator has
+// one.
+static_assert(std::size(kKinds) == static_cast<std::size_t>(FindingKind::count));
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::none)].kind == FindingKind::none);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::definition_syntax)].kind == FindingKind::definition_syntax);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::definition_name)].kind == FindingKind::definition_name);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::call_syntax)].kind == FindingKind::call_syntax);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::call_name)].kind == FindingKind::call_name);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::too_many_arguments)].kind == FindingKind::too_many_arguments);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::too_few_arguments)].kind == FindingKind::too_few_arguments);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::io_form)].kind == FindingKind::io_form);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::wrong_case)].kind == FindingKind::wrong_case);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::duplicate_verb_name)].kind == FindingKind::duplicate_verb_name);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::shared_action)].kind == FindingKind::shared_action);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::fatal)].kind == FindingKind::fatal);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::write_error)].kind == FindingKind::write_error);
+
+// The row of `kind`; that of none for a value of no enumerator.
+constexpr const KindRow& kindrow(FindingKind kind) {
+  const auto n = static_cast<std::size_t>(kind);
+  return n < std::size(kKinds) ? kKinds[n] : kKinds[0];
+}
+
+// The code of a kind, as the machine formats name it: "call-syntax",
+// "too-few-arguments", "fatal", ... "" for none.
+constexpr std::string_view findingcode(FindingKind kind) { return kindrow(kind).code; }
+
+// The number of the error record's kind, or 0 for a finding of no record
+// kind.
+constexpr int recordkind(FindingKind kind) { return kindrow(kind).record; }
+
+// How each format names a severity.
+struct SeverityRow {
+  Severity severity;
+  std::string_view name;   // JSON's "severity"
+  std::string_view word;   // the compiler line's, as gcc says it
+  std::string_view level;  // SARIF's level
+};
+
+inline constexpr SeverityRow kSeverities[] = {
+    {Severity::error, "error", "error", "error"},
+    {Severity::warning, "warning", "warning", "warning"},
+    {Severity::note, "note", "note", "note"},
+    {Severity::fatal, "fatal", "fatal error", "error"},
+};
+
+static_assert(kSeverities[static_cast<std::size_t>(Severity::error)].severity == Severity::error);
+static_assert(kSeverities[static_cast<std::size_t>(Severity::warning)].severity == Severity::warning);
+static_assert(kSeverities[static_cast<std::size_t>(Severity::note)].severity == Severity::note);
+static_assert(kSeverities[static_cast<std::size_t>(Severity::fatal)].severity == Severity::fatal);
+
+// The row of `severity`; that of error for a value of no enumerator.
+constexpr const SeverityRow& severityrow(Severity severity) {
+  const auto n = static_cast<std::size_t>(severity);
+  return n < std::size(kSeverities) ? kSeverities[n] : kSeverities[0];
+}
+
+// "error", "note" or "fatal error", as a compiler line says it.
+constexpr std::string_view severityword(Severity severity) { return severityrow(severity).word; }
+
+}  // namespace paldrune
+
+#endif
