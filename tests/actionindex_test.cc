@@ -193,6 +193,53 @@ TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
   EXPECT_EQ(index.add("Tak", 4, ActionKind::doaction), (std::vector<long>{4}));
 }
 
+// What each method of each kind of action takes, the actor included: the
+// rows of the TADS parser's calls; 0 where the action has no such method.
+TEST(ActionKind, ArgumentsOfEachMethod) {
+  const struct {
+    ActionKind kind;
+    long verdo, verio, doform, ioform;
+  } rows[] = {
+      {ActionKind::doaction, 1, 0, 1, 0},
+      {ActionKind::ioaction, 2, 1, 2, 2},
+      {ActionKind::ioaction_dobj_first, 1, 2, 2, 2},
+  };
+  for (const auto& r : rows) {
+    const int k = static_cast<int>(r.kind);
+    EXPECT_EQ(arguments(r.kind, CallForm::verify_do), r.verdo) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::verify_io), r.verio) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::action_do), r.doform) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::action_io), r.ioform) << k;
+  }
+}
+
+// Liveness is the table's: discarding a verb hides its actions from both
+// look-ups, and the next live entry of each name stands in with its own
+// kind, whichever index finds it.
+TEST(VerbTable, DiscardedVerbsLeaveBothIndexes) {
+  VerbTable table(kCompiler);
+  const long take = table.addverb("takeVerb", 0);
+  const long get = table.addverb("getVerb", 0);
+  table.addaction("Take", ActionKind::doaction, take);
+  table.addaction("TAKE", ActionKind::ioaction, get);
+  table.addaction("Take", ActionKind::ioaction_dobj_first, get);
+  ASSERT_EQ(table.actionindex.lookup("Take(a)").index, 0);
+  ASSERT_EQ(table.actionindex.folded("take(a)"), 0);
+  table.discardverbs("takeVerb");
+  EXPECT_FALSE(table.actions[0].live);
+  const ActionIndex::Found found = table.actionindex.lookup("Take(a)");
+  EXPECT_EQ(found.index, 2);
+  EXPECT_EQ(found.kind, ActionKind::ioaction_dobj_first);
+  EXPECT_EQ(table.actionindex.folded("take(a)"), 1);
+  table.discardverbs("getVerb");
+  EXPECT_EQ(table.actionindex.lookup("Take(a)").index, -1);
+  EXPECT_EQ(table.actionindex.folded("take(a)"), -1);
+  // A later entry of the name is found again.
+  table.addaction("take", ActionKind::doaction, -1);
+  EXPECT_EQ(table.actionindex.lookup("Take(a)").index, -1);
+  EXPECT_EQ(table.actionindex.folded("TAKE(a)"), 3);
+}
+
 TEST(WordGroups, ListsLaterEqualWordsInOrder) {
   WordGroups groups;
   const std::vector<std::string> words = {"take", "get", "take", "Take", "take", "get"};
