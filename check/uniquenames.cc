@@ -4,15 +4,14 @@
 
 namespace paldrune {
 
-void uniquenames(const Checking& c, long lastword) {
+void uniquenames(const Checking& c) {
   c.events.namesbegin();
-  const auto& vword = c.table.vword;
-  for (long i = 0; i < lastword; ++i) {
-    const WordEntry& first = vword[static_cast<std::size_t>(i)];
+  const auto& words = c.table.words;
+  for (long i = 0; i < static_cast<long>(words.size()); ++i) {
+    const WordEntry& first = words[static_cast<std::size_t>(i)];
     if (!first.live) continue;  // discarded names count nowhere
-    for (auto j = c.table.words.later_begin(i); j != c.table.words.later_end(i); ++j) {
-      if (*j > lastword) break;
-      const WordEntry& second = vword[static_cast<std::size_t>(*j)];
+    for (auto j = c.table.wordgroups.later_begin(i); j != c.table.wordgroups.later_end(i); ++j) {
+      const WordEntry& second = words[static_cast<std::size_t>(*j)];
       if (!second.live) continue;
       if (c.rules.distinct_verbs && second.verb == first.verb) continue;  // a verb never duplicates itself
       ++c.counts.errors;

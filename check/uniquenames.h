@@ -6,11 +6,10 @@
 
 namespace paldrune {
 
-// Reports every pair of equal verb names among vword entries 0 to
-// `lastword`, ordered by the first entry and then the second, each counted
-// as an error. Where the rules say verbs are distinct, two names of one verb
+// Reports every pair of equal live verb names, ordered by the first entry
+// and then the second, each counted as an error. Where the rules say verbs are distinct, two names of one verb
 // entry are no pair.
-void uniquenames(const Checking& c, long lastword);
+void uniquenames(const Checking& c);
 
 }  // namespace paldrune
 

@@ -26,21 +26,21 @@ std::string_view withoutlinefeed(std::string_view text) {
 
 std::string_view verbname(const VerbTable& table, long verb) {
   if (verb < 0) return kNone;
-  return table.vname[static_cast<std::size_t>(verb)].name;
+  return table.verbs[static_cast<std::size_t>(verb)].name;
 }
 
 std::string_view verbfile(const Report& out, const VerbTable& table, long verb) {
   if (verb < 0) return kNone;
-  return out.files->name(table.vname[static_cast<std::size_t>(verb)].file);
+  return out.files->name(table.verbs[static_cast<std::size_t>(verb)].file);
 }
 
-void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
+void errorrecord(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
               Detail detail) {
   const std::string_view action = detail.action;
   const FirstPart& part = kindrow(errkind).first;
   const std::string_view named = !part.named.empty() ? action : std::string_view();
-  if (!part.empty()) say(out.ferr, kFirstPart, {part.named, named, part.before, verbname(table, verb), part.after});
-  say(out.ferr, kLocation, {at.linenum, out.files->name(at.file), text});
+  if (!part.empty()) say(out.errorfile, kFirstPart, {part.named, named, part.before, verbname(table, verb), part.after});
+  say(out.errorfile, kLocation, {at.linenum, out.files->name(at.file), text});
   if (out.findings == nullptr) return;
   Finding f;
   f.kind = errkind;
@@ -62,13 +62,13 @@ void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind 
   out.findings->finding(f);
 }
 
-void fatalat(Report& out, const Where& at, std::string_view message, long code, const char* msg) {
+void fatalat(Report& out, const Where& at, std::string_view message, FatalCode code, const char* msg) {
   classic::fatalmessage(out, message);
   reportfinding(out, FindingKind::fatal, Severity::fatal, std::string(withoutlinefeed(message)), out.files->place(at));
   errexit(out, code, msg);
 }
 
-void outofmemory(Report& out, const Where& at, long code) {
+void outofmemory(Report& out, const Where& at, FatalCode code) {
   classic::outofmemory(out);
   reportfinding(out, FindingKind::fatal, Severity::fatal, "Sorry, not enough memory to complete analysis.", out.files->place(at));
   errexit(out, code, "Insufficient memory\n");
@@ -124,31 +124,32 @@ constexpr Format kCallLine = "%s%12s, Line %5d%s%s%s\n";
 
 // The arguments that a call of form `form` passes to an action of kind
 // `kind`, as the game's methods name them.
-std::string_view argumentnames(char kind, int form, bool disambig) {
-  if (kind == 'd') return "actor";
-  if (form == 4) return "actor, dobj";
-  if (form == 2) return disambig ? "actor, dobj" : "actor";
-  if (form == 1 && disambig) return "actor";
-  return "actor, iobj";
+std::string_view argumentnames(ActionKind kind, CallForm form) {
+  if (kind == ActionKind::doaction || arguments(kind, form) == 1) return "actor";
+  // The indirect object's methods take the direct object, the direct
+  // object's the indirect one.
+  return ioform(form) ? "actor, dobj" : "actor, iobj";
 }
 
 }  // namespace
 
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
-                        int form, FindingKind errkind, long found) {
+                        CallForm form, FindingKind errkind, long found) {
   RelatedNote note;
   note.place = out.files->place(entry.file, entry.line);
   std::string& m = note.message;
   m.append(verbname(table, entry.verb)).append(" defines '").append(entry.name).append("' here as its ");
   // A verIo or io call of a doAction names no method the action has,
   // whatever else is wrong with it.
-  if (errkind == FindingKind::io_form || (entry.kind == 'd' && (form == 2 || form == 4))) {
+  if (errkind == FindingKind::io_form || arguments(entry.kind, form) == 0) {
     m.append("doAction, which has no verIo or io method");
     return note;
   }
-  m.append(entry.kind == 'd' ? "doAction" : entry.disambig ? "ioAction with disambigDobjFirst" : "ioAction");
+  m.append(entry.kind == ActionKind::doaction              ? "doAction"
+           : entry.kind == ActionKind::ioaction_dobj_first ? "ioAction with disambigDobjFirst"
+                                                           : "ioAction");
   m.append(": ").append(prefix).append(entry.name).append(" takes (");
-  m.append(argumentnames(entry.kind, form, entry.disambig)).append(")");
+  m.append(argumentnames(entry.kind, form)).append(")");
   if (errkind == FindingKind::too_many_arguments || errkind == FindingKind::too_few_arguments) m.append("; this call has ").append(std::to_string(found));
   return note;
 }
@@ -203,13 +204,16 @@ void writefailed(Report& out, std::string_view name) {
 void usage(Channel& channel) { say(channel, "Usage:  PALDRUNE {TADS .T file}}\n"); }
 
 void notinterpreted(Report& out, const Where& at, const char* line) {
-  fatalat(out, at, "Include file definition not interpreted.", 1, line);
+  fatalat(out, at, "Include file definition not interpreted.", FatalCode::include_not_interpreted, line);
 }
 
-void toomanyincludes(Report& out, const Where& at) { fatalat(out, at, "Too many include files.", 3, "Fatal error.\n"); }
+void toomanyincludes(Report& out, const Where& at) {
+  fatalat(out, at, "Too many include files.", FatalCode::too_many_includes, "Fatal error.\n");
+}
 
 void includesitself(Report& out, const Where& at, std::string_view name) {
-  fatalat(out, at, "Include file " + std::string(name) + " includes itself.", 2, "Fatal error.\n");
+  fatalat(out, at, "Include file " + std::string(name) + " includes itself.", FatalCode::include_includes_itself,
+          "Fatal error.\n");
 }
 
 void keptoverflow(Channel& complaints, std::string_view name) {
@@ -305,10 +309,10 @@ void callerror(Report& out, const Where& at, std::string_view line) {
 }
 
 void verbheader(Report& out, const Where& at, std::string_view ident, bool modified) {
-  say(out.fsum, modified ? kModifyVerb : kDefineVerb, {ident, out.files->name(at.file), at.linenum});
+  say(out.listfile, modified ? kModifyVerb : kDefineVerb, {ident, out.files->name(at.file), at.linenum});
 }
 
-void definitionline(Report& out, std::string_view text) { out.fsum.put(text); }
+void definitionline(Report& out, std::string_view text) { out.listfile.put(text); }
 
 void sharedaction(Report& out, const Where& at, std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
                   std::string_view bfile) {
@@ -324,7 +328,7 @@ void sharedaction(Report& out, const Where& at, std::string_view name, std::stri
     f.action = name;
     reportfinding(out, f);
   }
-  say(out.ferr,
+  say(out.errorfile,
       "Duplicate Verb Action: '%s' used by both of the following:\n"
       "Verb = '%s', defined in file %s\nVerb = '%s', defined in file %s\n\n",
       {name, a, afile, b, bfile});
@@ -333,7 +337,7 @@ void sharedaction(Report& out, const Where& at, std::string_view name, std::stri
 void duplicatename(Report& out, std::string_view word, std::string_view a, std::string_view afile, std::string_view b,
                    std::string_view bfile, const SourcePlace& aplace, const SourcePlace& bplace, bool ignored) {
   if (out.console != nullptr) say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n", {word, a, b});
-  say(out.ferr,
+  say(out.errorfile,
       "Duplicate Verb Name: '%s' used by both of the following:\n"
       "Verb = \"%s\", defined in file %s\nVerb = \"%s\", defined in file %s\n\n",
       {word, a, afile, b, bfile});
@@ -354,8 +358,8 @@ void fatalmessage(Report& out, std::string_view message) {
   if (out.console != nullptr) say(*out.console, "\n%s\n", {message});
 }
 
-void errorexit(Report& out, long code, std::string_view msg) {
-  if (out.console != nullptr) say(*out.console, "ERROR-EXIT, code = %d, %s\n", {code, msg});
+void errorexit(Report& out, FatalCode code, std::string_view msg) {
+  if (out.console != nullptr) say(*out.console, "ERROR-EXIT, code = %d, %s\n", {static_cast<long>(code), msg});
 }
 
 void outofmemory(Report& out) {

@@ -93,12 +93,12 @@ void duplicatename(Report& out, std::string_view word, std::string_view a, std::
 // call has (`found`). A verIo or io call of a doAction, whatever its error,
 // is told that the action has no such method.
 RelatedNote definednote(const Report& out, const VerbTable& table, const ActionEntry& entry, std::string_view prefix,
-                        int form, FindingKind errkind, long found);
+                        CallForm form, FindingKind errkind, long found);
 
 // A fatal stop's lines: the message after an empty line, and the
 // ERROR-EXIT line.
 void fatalmessage(Report& out, std::string_view message);
-void errorexit(Report& out, long code, std::string_view msg);
+void errorexit(Report& out, FatalCode code, std::string_view msg);
 void outofmemory(Report& out);
 
 }  // namespace classic

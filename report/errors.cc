@@ -21,11 +21,11 @@ void reportfinding(Report& out, FindingKind kind, Severity severity, std::string
 }
 
 void closeall(Report& out) {
-  out.fsum.close();
-  out.ferr.close();
+  out.listfile.close();
+  out.errorfile.close();
 }
 
-void errexit(Report& out, long code, const char* msg) {
+void errexit(Report& out, FatalCode code, const char* msg) {
   classic::errorexit(out, code, msg);
   throw FatalExit{1};
 }
@@ -37,7 +37,7 @@ void ReportEvents::verbheader(const Where& at, std::string_view ident, bool modi
 void ReportEvents::definitionline(std::string_view text) { classic::definitionline(out_, text); }
 
 void ReportEvents::definitionerror(const Where& at, FindingKind kind, long verb, const char* text) {
-  errprint(out_, table_, at, kind, verb, text);
+  errorrecord(out_, table_, at, kind, verb, text);
 }
 
 void ReportEvents::badquotes(bool action) { classic::badquotes(out_, action); }
@@ -52,14 +52,14 @@ void ReportEvents::verified(const Where& at, std::string_view lead, std::string_
 }
 
 void ReportEvents::callerror(const Where& at, const CallError& error) {
-  const ActionEntry& action = table_.vact[static_cast<std::size_t>(error.action)];
+  const ActionEntry& action = table_.actions[static_cast<std::size_t>(error.action)];
   Detail detail{action.name, error.expected, error.found};
   // The note is made only for a reporter of findings.
   if (out_.findings != nullptr) {
     detail.related.push_back(
         classic::definednote(out_, table_, action, error.prefix, error.form, error.kind, error.found));
   }
-  errprint(out_, table_, at, error.kind, action.verb, error.text, std::move(detail));
+  errorrecord(out_, table_, at, error.kind, action.verb, error.text, std::move(detail));
   classic::callerror(out_, at, error.line);
 }
 
@@ -72,12 +72,12 @@ void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second
                          out_.files->ignored(second.file, second.line));
 }
 
-void ReportEvents::quotestop(const Where& at, bool action, long code) {
+void ReportEvents::quotestop(const Where& at, bool action, FatalCode code) {
   reportfinding(out_, FindingKind::fatal, Severity::fatal, std::string(classic::badquotesfinding(action)),
                 out_.files->place(at));
   errexit(out_, code, "Fatal error.\n");
 }
 
-void ReportEvents::outofmemory(const Where& at, long code) { paldrune::outofmemory(out_, at, code); }
+void ReportEvents::outofmemory(const Where& at, FatalCode code) { paldrune::outofmemory(out_, at, code); }
 
 }  // namespace paldrune

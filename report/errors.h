@@ -17,8 +17,8 @@ namespace paldrune {
 
 struct Report {
   Channel* console = nullptr;  // standard output, or a capture
-  Channel fsum;                // PALDRUNE.LST
-  Channel ferr;                // PALDRUNE.ERR
+  Channel listfile;            // PALDRUNE.LST
+  Channel errorfile;           // PALDRUNE.ERR
   const FileTable* files = nullptr;  // the run's, which names the places
   // Where findings go as data (the reporter of --format=gcc, json or
   // sarif); nullptr for the classic console alone.
@@ -48,7 +48,7 @@ struct Detail {
 // record without its first part. A kind that names an action as well (31,
 // an action name in the wrong case) shows `action` in its first part; the
 // other kinds only hand it on, with the rest of `detail`.
-void errprint(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
+void errorrecord(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
               Detail detail = {});
 
 // Hands `finding` to the run's finding sink, when it has one.
@@ -65,15 +65,15 @@ void closeall(Report& out);
 // Ends the run after a fatal condition: prints the ERROR-EXIT line with `code`
 // and `msg` and unwinds to the entry point with status 1, where the files are
 // closed.
-[[noreturn]] void errexit(Report& out, long code, const char* msg);
+[[noreturn]] void errexit(Report& out, FatalCode code, const char* msg);
 
 // Ends the run at a fatal condition of the line `at`: prints `message` on
 // the console on a line of its own after an empty one, hands it on as a
 // fatal finding, then ends as errexit does with `code` and `msg`.
-[[noreturn]] void fatalat(Report& out, const Where& at, std::string_view message, long code, const char* msg);
+[[noreturn]] void fatalat(Report& out, const Where& at, std::string_view message, FatalCode code, const char* msg);
 
 // Prints the out-of-memory message and ends the run with `code`.
-[[noreturn]] void outofmemory(Report& out, const Where& at, long code);
+[[noreturn]] void outofmemory(Report& out, const Where& at, FatalCode code);
 
 // The events of the definition routines and the checks, written as the
 // classic reporter writes them (the console, the list file and the error
@@ -90,8 +90,8 @@ class ReportEvents final : public CheckEvents {
   void callerror(const Where& at, const CallError& error) override;
   void namesbegin() override;
   void duplicatename(const WordEntry& first, const WordEntry& second) override;
-  [[noreturn]] void quotestop(const Where& at, bool action, long code) override;
-  [[noreturn]] void outofmemory(const Where& at, long code) override;
+  [[noreturn]] void quotestop(const Where& at, bool action, FatalCode code) override;
+  [[noreturn]] void outofmemory(const Where& at, FatalCode code) override;
 
  private:
   Report& out_;

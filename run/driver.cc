@@ -327,11 +327,11 @@ int check(Run& run, const std::string& argument, Control& control) {
   }
 
   classic::banner(out);
-  if (!out.fsum.open(listfile.c_str(), Channel::LineEnd::crlf)) {
+  if (!out.listfile.open(listfile.c_str(), Channel::LineEnd::crlf)) {
     classic::outputfailed(out, true);
     return 1;
   }
-  if (!out.ferr.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
+  if (!out.errorfile.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
     classic::outputfailed(out, false);
     return 1;
   }
@@ -357,14 +357,14 @@ int check(Run& run, const std::string& argument, Control& control) {
   }
 
   classic::verificationends(out, run.counts.errors);
-  uniquenames(run.checking(), run.table.lastword());
+  uniquenames(run.checking());
   classic::closing(out);
   closeall(out);
 
   bool unwritten = false;
-  for (const Channel* file : {&out.fsum, &out.ferr}) {
+  for (const Channel* file : {&out.listfile, &out.errorfile}) {
     if (file->failed()) {
-      const std::string name = file == &out.fsum ? kListFile : kErrorFile;
+      const std::string name = file == &out.listfile ? kListFile : kErrorFile;
       classic::writefailed(out, name);
       unwritten = true;
     }
@@ -373,8 +373,9 @@ int check(Run& run, const std::string& argument, Control& control) {
     classic::writefailed(out, run.baselineout);
     unwritten = true;
   }
-  const Statistics counts{run.table.lastverb() + 1, run.table.lastword() + 1,
-                          run.table.lastact() + 1 + run.counts.actoraction, run.counts.calls, run.counts.errors};
+  const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
+                          static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
+                          run.counts.errors};
   classic::statistics(out, counts);
   if (out.findings != nullptr) out.findings->statistics(counts);
   if (unwritten) return 1;
@@ -440,7 +441,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.includes = settings.includes;
   run.outdir = settings.outdir;
   run.rules = settings.compiler ? &kCompiler : &kClassic;
-  run.table.actions = ActionIndex(*run.rules);
+  run.table.actionindex = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
   // With findings as data, their reporter alone writes standard output: no
@@ -481,7 +482,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // writes nothing once the stop has come, as a write begun then could wait
   // for ever with the signal already taken; the files and standard error get
   // all that was written to them.
-  std::vector<Channel*> written{&console, &run.out.fsum, &run.out.ferr};
+  std::vector<Channel*> written{&console, &run.out.listfile, &run.out.errorfile};
   if (settings.diagnostics != nullptr) written.push_back(settings.diagnostics);
   const auto stop = [&control] { return control.stopping(); };
   for (Channel* channel : written) channel->stopwhen(stop, channel == &console ? Channel::Ask::before : Channel::Ask::cut);
@@ -497,9 +498,9 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     console.stopwhen(stop, Channel::Ask::cut);
     // What the channels hold is written out whole; a write that fails is told.
     closeall(run.out);
-    for (const Channel* file : {&run.out.fsum, &run.out.ferr}) {
+    for (const Channel* file : {&run.out.listfile, &run.out.errorfile}) {
       if (file->failed()) {
-        const std::string path = outputpath(run.outdir, file == &run.out.fsum ? kListFile : kErrorFile);
+        const std::string path = outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile);
         classic::writeerror(control.complaints(), path, file->error());
       }
     }
@@ -507,7 +508,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   } catch (const std::bad_alloc&) {
     // Memory ran out outside the verb table's own checks.
     try {
-      outofmemory(run.out, run.at, 11);
+      outofmemory(run.out, run.at, FatalCode::no_memory_for_verb);
     } catch (const FatalExit& fatal) {
       status = fatal.status;
     } catch (const std::bad_alloc&) {

@@ -114,9 +114,8 @@ void CallPass::directive(const char* line, long linenum) {
 
 void DefinitionPass::header(const char* line, long j, long linenum) {
   at(linenum);
-  const long before = run_.table.lastverb();
-  const long last = headertest(c_, before, line, j);
-  if (last != before) run_.verb = last;
+  const long verb = headertest(c_, line, j);
+  if (verb >= 0) run_.verb = verb;
 }
 
 bool DefinitionPass::keyword(const KeywordRule& k, const char* line, long j, long linenum) {
@@ -137,19 +136,19 @@ bool DefinitionPass::keyword(const KeywordRule& k, const char* line, long j, lon
   }
   switch (rule->what) {
     case Definition::verbnames:
-      verbsyn(c_, run_.table.lastword(), run_.verb, text);
+      verbnames(c_, run_.verb, text);
       return true;  // the rest of the line is still followed
     case Definition::action:
-      action(c_, run_.verb, text);
+      actionmethod(c_, run_.verb, text);
       return false;
-    case Definition::oaction:
-      oAction(c_, run_.table.lastact(), run_.verb, text);
+    case Definition::doaction:
+      verbaction(c_, run_.verb, ActionKind::doaction, text);
+      return false;
+    case Definition::ioaction:
+      verbaction(c_, run_.verb, ActionKind::ioaction, text);
       return false;
     case Definition::modify:
-    {
-      long lastverb = run_.table.lastverb();
-      return !modifyverb(c_, lastverb, run_.verb, text + rule->text.size());
-    }
+      return !modifyverb(c_, run_.verb, text + rule->text.size());
     case Definition::replace:
       break;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "check/chcall.h"
+#include "check/checkcall.h"
 #include "run/conditionals.h"
 #include "run/context.h"
 #include "scan/scanner.h"
@@ -78,7 +78,7 @@ class CallPass final : public PassEvents {
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);
-    return chcall(c_, line, j + static_cast<long>(p.text.size()), p.form, run_.table.lastact(), last);
+    return checkcall(c_, line, j + static_cast<long>(p.text.size()), p.form, last);
   }
 };
 

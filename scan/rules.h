@@ -44,7 +44,8 @@ class CharSet {
 enum class Definition {
   verbnames,  // the vocabulary words of a verb
   action,     // an "action" method
-  oaction,    // a doAction or ioAction property
+  doaction,   // a doAction property: a verb action on the direct object
+  ioaction,   // an ioAction property: a verb action with an indirect object
   modify,     // "modify" and an object's identifier: more of an earlier verb
   replace,    // "replace": a definition that takes the place of earlier ones
 };
@@ -56,10 +57,23 @@ struct KeywordRule {
   bool whole = false;     // a keyword only when no word byte follows it
 };
 
-// The call forms, numbered as the call check numbers them.
+// The four methods of a verb action that a call can name, by its prefix: the
+// verification method and the action method, on the direct object or on the
+// indirect one.
+enum class CallForm : std::uint8_t {
+  verify_do,  // verDo
+  verify_io,  // verIo
+  action_do,  // do
+  action_io,  // io
+};
+inline constexpr std::size_t kCallForms = 4;
+
+// True for the forms of the indirect object's methods (verIo, io).
+constexpr bool ioform(CallForm form) { return form == CallForm::verify_io || form == CallForm::action_io; }
+
 struct PrefixRule {
   std::string_view text;  // matched case-sensitively, as a prefix of the text
-  int form;               // 1 verDo, 2 verIo, 3 do, 4 io
+  CallForm form;
 };
 
 // The rules as their texts say them.
@@ -107,7 +121,7 @@ struct RuleTexts {
   // The call prefixes, compared in this order wherever the verification pass
   // looks for a call; `pass` before one makes a pass statement, unless a
   // byte of `pass_stops` stands right before it.
-  PrefixRule prefixes[4];
+  PrefixRule prefixes[kCallForms];
   std::string_view pass;
   std::string_view pass_stops;
 
@@ -207,7 +221,7 @@ struct Rules : RuleTexts {
         pass_stop(texts.pass_stops),
         mark_blank(texts.mark_blanks) {
     for (const PrefixRule& p : texts.prefixes) {
-      if (p.form >= 0 && p.form < 8) prefix_length[p.form] = static_cast<std::uint8_t>(p.text.size());
+      prefix_length[static_cast<std::size_t>(p.form)] = static_cast<std::uint8_t>(p.text.size());
     }
   }
 
@@ -220,7 +234,7 @@ struct Rules : RuleTexts {
   CharSet name;           // name_bytes
   CharSet pass_stop;      // pass_stops
   CharSet mark_blank;     // mark_blanks
-  std::uint8_t prefix_length[8] = {};  // by call form
+  std::uint8_t prefix_length[kCallForms] = {};  // by call form
 };
 
 // The classic reading: the checker's conventions, byte for byte.
@@ -241,10 +255,13 @@ inline constexpr Rules kClassic{RuleTexts{
     .keywords = {{"verb ", Definition::verbnames, false},
                  {"verb=", Definition::verbnames, false},
                  {"action", Definition::action, false},
-                 {"doAction", Definition::oaction, false},
-                 {"ioAction", Definition::oaction, false}},
+                 {"doAction", Definition::doaction, false},
+                 {"ioAction", Definition::ioaction, false}},
     .word_quote = '\'',
-    .prefixes = {{"verDo", 1}, {"verIo", 2}, {"do", 3}, {"io", 4}},
+    .prefixes = {{"verDo", CallForm::verify_do},
+                 {"verIo", CallForm::verify_io},
+                 {"do", CallForm::action_do},
+                 {"io", CallForm::action_io}},
     .pass = "pass",
     .pass_stops = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
     .word_bytes = "",
@@ -343,8 +360,8 @@ inline const PrefixRule* prefixat(const Rules& rules, const char* text) {
 }
 
 // The length of the prefix of call form `form`.
-inline std::size_t prefixlength(const Rules& rules, int form) {
-  return form >= 0 && form < 8 ? rules.prefix_length[form] : 0;
+inline std::size_t prefixlength(const Rules& rules, CallForm form) {
+  return rules.prefix_length[static_cast<std::size_t>(form)];
 }
 
 }  // namespace paldrune

@@ -35,7 +35,7 @@ TEST(ActionIndex, MatchesAWalkOfTheTable) {
       ActionIndex index(*rules);
       for (int i = 0; i < 30; ++i) {
         names.push_back(word(4));
-        index.add(names.back(), i, 'd');
+        index.add(names.back(), i, ActionKind::doaction);
       }
       for (int probe = 0; probe < 200; ++probe) {
         const std::string text = word(8);
@@ -69,9 +69,9 @@ TEST(ActionIndex, IdentifierBytesOfTheReading) {
   ActionIndex classic(kClassic);
   ActionIndex compiler(kCompiler);
   for (ActionIndex* index : {&classic, &compiler}) {
-    index->add("Take", 0, 'd');
-    index->add("Put_In", 1, 'i');
-    index->add("Look in", 2, 'd');
+    index->add("Take", 0, ActionKind::doaction);
+    index->add("Put_In", 1, ActionKind::ioaction);
+    index->add("Look in", 2, ActionKind::doaction);
   }
   for (const auto& c : cases) {
     EXPECT_EQ(classic.lookup(c.text).index, c.classic) << c.text;
@@ -81,15 +81,16 @@ TEST(ActionIndex, IdentifierBytesOfTheReading) {
 
 // The look-up of a name in the wrong case: the run of identifier bytes at
 // the start of the text, folded, against the folded names; the lowest live
-// entry wins, and a discarded one gives way to the next. The classic reading
-// keeps no folded names.
+// entry wins, and an entry discarded in the table gives way to the next. The
+// classic reading keeps no folded names.
 TEST(ActionIndex, FoldedNames) {
-  ActionIndex index(kCompiler);
+  VerbTable table(kCompiler);
+  const ActionIndex& index = table.actionindex;
   ActionIndex classic(kClassic);
   const char* const names[] = {"LookIn", "Lookin", "Take", "Put_In", ""};
   for (long i = 0; i < 5; ++i) {
-    index.add(names[i], i, 'd');
-    classic.add(names[i], i, 'd');
+    table.addaction(names[i], ActionKind::doaction, -1);
+    classic.add(names[i], i, ActionKind::doaction);
   }
   const struct {
     const char* text;
@@ -103,45 +104,45 @@ TEST(ActionIndex, FoldedNames) {
     EXPECT_EQ(index.folded(c.text), c.found) << c.text;
     EXPECT_EQ(classic.folded(c.text), -1) << c.text;
   }
-  index.discard("LookIn", 0);
+  table.discardaction(0);
   EXPECT_EQ(index.folded("LOOKIN"), 1);
-  index.discard("Lookin", 1);
+  table.discardaction(1);
   EXPECT_EQ(index.folded("LOOKIN"), -1);
-  index.add("LOOKIN", 5, 'i');
+  table.addaction("LOOKIN", ActionKind::ioaction, -1);
   EXPECT_EQ(index.folded("lookin"), 5);
-  index.discard("", 4);
+  table.discardaction(4);
   EXPECT_EQ(index.folded("(x)"), -1);
 }
 
-// Random names in mixed case with discards among the adds: the folded
-// look-up finds what a walk of the live entries finds.
-// An index of 40 random names of `word`, with entries discarded among the
-// adds (one in three), and what it was given. With `plain`, every entry is
-// a doAction without the flag; else the kinds and flags are random too.
+// The action table of 40 random names of `word`, with entries discarded
+// among the adds (one in three), and what it was given. With `plain`, every
+// entry is a doAction; else the kinds are random too.
 struct RandomIndex {
   std::vector<std::string> names;
   std::vector<bool> live;
-  std::vector<char> kinds;
-  std::vector<bool> flags;
-  ActionIndex index;
+  std::vector<ActionKind> kinds;
+  VerbTable table;
+  const ActionIndex& index = table.actionindex;
 
-  RandomIndex(const Rules& rules, RandomWords& word, bool plain) : index(rules) {
+  RandomIndex(const Rules& rules, RandomWords& word, bool plain) : table(rules) {
+    constexpr ActionKind kKinds[] = {ActionKind::doaction, ActionKind::ioaction, ActionKind::ioaction_dobj_first};
     std::mt19937& random = word.random;
     for (int i = 0; i < 40; ++i) {
       if (!names.empty() && random() % 3 == 0) {
         const std::size_t dead = random() % names.size();
-        index.discard(names[dead], static_cast<long>(dead));
+        table.discardaction(static_cast<long>(dead));
         live[dead] = false;
       }
       names.push_back(word(3));
       live.push_back(true);
-      kinds.push_back(plain || random() % 2 == 0 ? 'd' : 'i');
-      flags.push_back(!plain && random() % 2 == 0);
-      index.add(names.back(), i, kinds.back(), flags.back());
+      kinds.push_back(plain ? ActionKind::doaction : kKinds[random() % 3]);
+      table.addaction(names.back(), kinds.back(), -1);
     }
   }
 };
 
+// Random names in mixed case with discards among the adds: the folded
+// look-up finds what a walk of the live entries finds.
 TEST(ActionIndex, FoldedNamesMatchAWalk) {
   RandomWords word{std::mt19937(5), "TtAaKk_(1"};
   for (int round = 0; round < 50; ++round) {
@@ -154,7 +155,7 @@ TEST(ActionIndex, FoldedNamesMatchAWalk) {
 }
 
 // With entries discarded among the adds, a look-up finds the lowest live
-// entry that a walk finds, with that entry's kind and flag, also when the
+// entry that a walk finds, with that entry's kind, also when the
 // first entry of a name was discarded or every entry of it was; in both
 // readings.
 TEST(ActionIndex, SkipsDiscardedEntries) {
@@ -164,8 +165,7 @@ TEST(ActionIndex, SkipsDiscardedEntries) {
       const RandomIndex r(*rules, word, false);
       const std::vector<std::string>& names = r.names;
       const std::vector<bool>& live = r.live;
-      const std::vector<char>& kinds = r.kinds;
-      const std::vector<bool>& flags = r.flags;
+      const std::vector<ActionKind>& kinds = r.kinds;
       const ActionIndex& index = r.index;
       std::vector<std::string> seen = names;  // the dead ones match nothing
       for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -178,7 +178,6 @@ TEST(ActionIndex, SkipsDiscardedEntries) {
         ASSERT_EQ(found.index, expected) << '"' << text << '"';
         if (expected < 0) continue;
         EXPECT_EQ(found.kind, kinds[static_cast<std::size_t>(expected)]) << '"' << text << '"';
-        EXPECT_EQ(found.disambig, flags[static_cast<std::size_t>(expected)]) << '"' << text << '"';
         EXPECT_EQ(found.length, names[static_cast<std::size_t>(expected)].size()) << '"' << text << '"';
       }
     }
@@ -187,11 +186,58 @@ TEST(ActionIndex, SkipsDiscardedEntries) {
 
 TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
   ActionIndex index;
-  index.add("Take", 0, 'd');
-  index.add("Drop", 1, 'd');
-  EXPECT_EQ(index.add("Take", 2, 'i'), (std::vector<long>{0, 2}));
-  EXPECT_EQ(index.add("", 3, 'd'), (std::vector<long>{3}));
-  EXPECT_EQ(index.add("Tak", 4, 'd'), (std::vector<long>{4}));
+  index.add("Take", 0, ActionKind::doaction);
+  index.add("Drop", 1, ActionKind::doaction);
+  EXPECT_EQ(index.add("Take", 2, ActionKind::ioaction), (std::vector<long>{0, 2}));
+  EXPECT_EQ(index.add("", 3, ActionKind::doaction), (std::vector<long>{3}));
+  EXPECT_EQ(index.add("Tak", 4, ActionKind::doaction), (std::vector<long>{4}));
+}
+
+// What each method of each kind of action takes, the actor included: the
+// rows of the TADS parser's calls; 0 where the action has no such method.
+TEST(ActionKind, ArgumentsOfEachMethod) {
+  const struct {
+    ActionKind kind;
+    long verdo, verio, doform, ioform;
+  } rows[] = {
+      {ActionKind::doaction, 1, 0, 1, 0},
+      {ActionKind::ioaction, 2, 1, 2, 2},
+      {ActionKind::ioaction_dobj_first, 1, 2, 2, 2},
+  };
+  for (const auto& r : rows) {
+    const int k = static_cast<int>(r.kind);
+    EXPECT_EQ(arguments(r.kind, CallForm::verify_do), r.verdo) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::verify_io), r.verio) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::action_do), r.doform) << k;
+    EXPECT_EQ(arguments(r.kind, CallForm::action_io), r.ioform) << k;
+  }
+}
+
+// Liveness is the table's: discarding a verb hides its actions from both
+// look-ups, and the next live entry of each name stands in with its own
+// kind, whichever index finds it.
+TEST(VerbTable, DiscardedVerbsLeaveBothIndexes) {
+  VerbTable table(kCompiler);
+  const long take = table.addverb("takeVerb", 0);
+  const long get = table.addverb("getVerb", 0);
+  table.addaction("Take", ActionKind::doaction, take);
+  table.addaction("TAKE", ActionKind::ioaction, get);
+  table.addaction("Take", ActionKind::ioaction_dobj_first, get);
+  ASSERT_EQ(table.actionindex.lookup("Take(a)").index, 0);
+  ASSERT_EQ(table.actionindex.folded("take(a)"), 0);
+  table.discardverbs("takeVerb");
+  EXPECT_FALSE(table.actions[0].live);
+  const ActionIndex::Found found = table.actionindex.lookup("Take(a)");
+  EXPECT_EQ(found.index, 2);
+  EXPECT_EQ(found.kind, ActionKind::ioaction_dobj_first);
+  EXPECT_EQ(table.actionindex.folded("take(a)"), 1);
+  table.discardverbs("getVerb");
+  EXPECT_EQ(table.actionindex.lookup("Take(a)").index, -1);
+  EXPECT_EQ(table.actionindex.folded("take(a)"), -1);
+  // A later entry of the name is found again.
+  table.addaction("take", ActionKind::doaction, -1);
+  EXPECT_EQ(table.actionindex.lookup("Take(a)").index, -1);
+  EXPECT_EQ(table.actionindex.folded("TAKE(a)"), 3);
 }
 
 TEST(WordGroups, ListsLaterEqualWordsInOrder) {

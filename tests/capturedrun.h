@@ -35,8 +35,8 @@ struct CapturedRun {
   explicit CapturedRun(std::initializer_list<const char*> names, const Rules& reading = kClassic) : rules(reading) {
     channel.capture(&console);
     out.console = &channel;
-    out.fsum.capture(&list);
-    out.ferr.capture(&errors);
+    out.listfile.capture(&list);
+    out.errorfile.capture(&errors);
     out.files = &files;
     for (const char* f : names) files.add(f, f, files.size() == 0 ? -1 : 0);
   }
@@ -52,17 +52,17 @@ struct CapturedRun {
   // Hands everything written so far to the strings.
   void flush() {
     channel.flush();
-    out.fsum.flush();
-    out.ferr.flush();
+    out.listfile.flush();
+    out.errorfile.flush();
   }
 
   // Registers a verb object whose header stands in file entry `file`.
   long verb(const char* name, long file) { return table.addverb(name, file); }
 
   // Registers a verb action, as the definition pass would.
-  long act(const char* name, char kind, long owner, bool disambig = false) {
-    table.addaction(name, kind, owner, disambig);
-    return table.lastact();
+  long act(const char* name, ActionKind kind, long owner) {
+    table.addaction(name, kind, owner);
+    return static_cast<long>(table.actions.size()) - 1;
   }
 
   // Registers a verb name, as the definition pass would.
@@ -70,10 +70,6 @@ struct CapturedRun {
 
   // The parts that the routines work on, by the rules `reading`.
   Checking checking(const Rules& reading) { return Checking{events, counts, table, reading, at}; }
-
-  long lastverb() const { return table.lastverb(); }
-  long lastword() const { return table.lastword(); }
-  long lastact() const { return table.lastact(); }
 };
 
 }  // namespace paldrune

@@ -36,6 +36,12 @@ constexpr const char* kActionQuotes = "\nUnmatched quotes in verb action definit
 constexpr long kClean = -1;
 constexpr long kRecovered = 0;
 
+// The kind of a doAction or ioAction line, as its keyword says.
+ActionKind keywordkind(const char* text) { return text[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction; }
+
+// Registers the action of the doAction or ioAction line `text` for `verb`.
+void actionline(Checking& c, long verb, const char* text) { verbaction(c, verb, keywordkind(text), text); }
+
 // Calls `parse` and returns the exit status it ended the run with, 0 if none.
 template <typename Parse>
 int status_of(Parse parse) {
@@ -81,27 +87,23 @@ TEST(Readword, Table) {
   }
 }
 
-// Runs verbsyn on `text` in a fresh run, by the compiler's rules when
+// Runs verbnames on `text` in a fresh run, by the compiler's rules when
 // `compiler`, and checks the words it registers (also before a fatal fault),
 // its fault, its messages, its record and its listing: the record and the
 // listing always show the whole line.
-void expectverbsyn(bool compiler, const char* text, const std::vector<std::string>& expected, long fault) {
+void expectverbnames(bool compiler, const char* text, const std::vector<std::string>& expected, long fault) {
   const char* reading = compiler ? "compiler: " : "classic: ";
   Definitions d;
-  long last = -2;
-  const int status = status_of([&] { last = verbsyn(compiler ? d.tads : d.work, -1, d.take, text); });
+  const int status = status_of([&] { verbnames(compiler ? d.tads : d.work, d.take, text); });
   d.flush();
   const bool fatal = fault > 0;
   std::vector<std::string> words;
-  for (const WordEntry& w : d.table.vword) {
+  for (const WordEntry& w : d.table.words) {
     words.push_back(w.word);
     EXPECT_EQ(w.verb, d.take) << reading << text;
   }
   EXPECT_EQ(words, expected) << reading << text;
   EXPECT_EQ(status, fatal ? 1 : 0) << reading << text;
-  if (!fatal) {
-    EXPECT_EQ(last, static_cast<long>(expected.size()) - 1) << reading << text;
-  }
 
   std::string console;
   if (fault != kClean) console = kNameQuotes;
@@ -112,7 +114,7 @@ void expectverbsyn(bool compiler, const char* text, const std::vector<std::strin
   EXPECT_EQ(d.list, fatal ? "" : text) << reading << text;
 }
 
-TEST(Verbsyn, Table) {
+TEST(Verbnames, Table) {
   const struct {
     const char* text;
     std::vector<std::string> words;  // registered, also before a fatal fault
@@ -139,44 +141,45 @@ TEST(Verbsyn, Table) {
       {"verb = 'take' ''\n", {"take", ""}, 20},
       {"verb = 'take' 'get\n", {"take"}, 20},
   };
-  for (const auto& c : cases) expectverbsyn(false, c.text, c.words, c.fault);
+  for (const auto& c : cases) expectverbnames(false, c.text, c.words, c.fault);
 }
 
-// Registration goes on from the last index the caller holds.
-TEST(Verbsyn, ReturnsTheNewLastIndex) {
+// Each line's words follow those already in the table, of whatever verb.
+TEST(Verbnames, AppendToTheTable) {
   Definitions d;
-  EXPECT_EQ(verbsyn(d.work, -1, d.take, "verb = 'take'\n"), 0);
-  EXPECT_EQ(verbsyn(d.work, 0, d.take, "verb = 'get' 'grab'\n"), 2);
-  EXPECT_EQ(verbsyn(d.work, 2, d.take, "verb = none\n"), 2);
+  verbnames(d.work, d.take, "verb = 'take'\n");
+  const long get = d.verb("getVerb", 0);
+  verbnames(d.work, get, "verb = 'get' 'grab'\n");
+  verbnames(d.work, get, "verb = none\n");
+  ASSERT_EQ(d.table.words.size(), 3u);
+  EXPECT_EQ(d.table.words[0].verb, d.take);
+  EXPECT_EQ(d.table.words[2].word, "grab");
+  EXPECT_EQ(d.table.words[2].verb, get);
   d.flush();
   EXPECT_EQ(d.list, "verb = 'take'\nverb = 'get' 'grab'\nverb = none\n");
 }
 
-// Runs oAction on `text` in a fresh run, by the compiler's rules when
+// Runs verbaction on `text` in a fresh run, by the compiler's rules when
 // `compiler`, and checks the action it registers (`name`, nullptr for none)
-// with its disambiguation flag, in the table and as a look-up finds it, its
-// fault, its messages, its record and its listing.
-void expectoaction(bool compiler, const char* text, const char* name, long fault, bool disambig) {
+// with its kind (its keyword's, and with the disambiguation flag when
+// `disambig`), in the table and as a look-up finds it, its fault, its
+// messages, its record and its listing.
+void expectverbaction(bool compiler, const char* text, const char* name, long fault, bool disambig) {
   const char* reading = compiler ? "compiler: " : "classic: ";
   Definitions d;
-  long last = -2;
-  const int status = status_of([&] { last = oAction(compiler ? d.tads : d.work, -1, d.take, text); });
+  const int status = status_of([&] { actionline(compiler ? d.tads : d.work, d.take, text); });
   d.flush();
   const bool fatal = fault > 0;
   EXPECT_EQ(status, fatal ? 1 : 0) << reading << text;
-  ASSERT_EQ(d.table.vact.size(), name != nullptr ? 1u : 0u) << reading << text;
+  ASSERT_EQ(d.table.actions.size(), name != nullptr ? 1u : 0u) << reading << text;
   if (name != nullptr) {
-    EXPECT_EQ(d.table.vact[0].name, name) << reading << text;
-    EXPECT_EQ(d.table.vact[0].kind, text[0]) << reading << text;
-    EXPECT_EQ(d.table.vact[0].verb, d.take) << reading << text;
-    EXPECT_EQ(d.table.vact[0].disambig, disambig) << reading << text;
-    const ActionIndex::Found found = d.table.actions.lookup(name);
+    const ActionKind kind = disambig ? ActionKind::ioaction_dobj_first : keywordkind(text);
+    EXPECT_EQ(d.table.actions[0].name, name) << reading << text;
+    EXPECT_EQ(d.table.actions[0].kind, kind) << reading << text;
+    EXPECT_EQ(d.table.actions[0].verb, d.take) << reading << text;
+    const ActionIndex::Found found = d.table.actionindex.lookup(name);
     EXPECT_EQ(found.index, 0) << reading << text;
-    EXPECT_EQ(found.kind, text[0]) << reading << text;
-    EXPECT_EQ(found.disambig, disambig) << reading << text;
-  }
-  if (!fatal) {
-    EXPECT_EQ(last, name != nullptr ? 0 : -1) << reading << text;
+    EXPECT_EQ(found.kind, kind) << reading << text;
   }
 
   std::string console;
@@ -190,7 +193,7 @@ void expectoaction(bool compiler, const char* text, const char* name, long fault
   EXPECT_EQ(d.list, name != nullptr ? text : "") << reading << text;
 }
 
-TEST(OAction, Table) {
+TEST(Verbaction, Table) {
   const struct {
     const char* text;
     const char* name;  // registered name, when one is registered
@@ -207,13 +210,13 @@ TEST(OAction, Table) {
       {"doAction = 'Take\n", nullptr, 22},
       {"doAction = ' '\n", nullptr, 23},
   };
-  for (const auto& c : cases) expectoaction(false, c.text, c.name, c.fault, false);
+  for (const auto& c : cases) expectverbaction(false, c.text, c.name, c.fault, false);
 }
 
 // An action name that another verb already uses is noted once for every
 // earlier entry of another verb, earlier verb first; it is no error and the
 // entry is registered all the same.
-TEST(OAction, SharedNames) {
+TEST(Verbaction, SharedNames) {
   CapturedRun r({"ADV.T", "STD.T"});
   const long take = r.verb("takeVerb", 0);
   const long get = r.verb("getVerb", 1);
@@ -245,25 +248,23 @@ TEST(OAction, SharedNames) {
        "Duplicate Verb Action: 'Take' used by both of the following:\n"
        "Verb = 'getVerb', defined in file STD.T\nVerb = 'grabVerb', defined in file STD.T\n\n"},
   };
-  long last = -1;
   for (const auto& s : steps) {
     r.console.clear();
     r.errors.clear();
-    last = oAction(r.work, last, s.verb, s.text);
+    actionline(r.work, s.verb, s.text);
     r.flush();
     EXPECT_EQ(r.console, s.console) << s.text;
     EXPECT_EQ(r.errors, s.errors) << s.text;
   }
-  EXPECT_EQ(last, 4);
-  EXPECT_EQ(r.table.vact.size(), 5u);
+  EXPECT_EQ(r.table.actions.size(), 5u);
   EXPECT_EQ(r.counts.errors, 0);
 }
 
 // An action defined before the first verb header belongs to no verb.
-TEST(OAction, SharedWithTheVerbBeforeTheFirstHeader) {
+TEST(Verbaction, SharedWithTheVerbBeforeTheFirstHeader) {
   CapturedRun r({"ADV.T"});
-  oAction(r.work, -1, -1, "doAction = 'Look'\n");
-  oAction(r.work, 0, r.verb("lookVerb", 0), "doAction = 'Look'\n");
+  actionline(r.work, -1, "doAction = 'Look'\n");
+  actionline(r.work, r.verb("lookVerb", 0), "doAction = 'Look'\n");
   r.flush();
   EXPECT_EQ(r.console, "\nNote: Verb Action 'Look' not unique. [ (none) and lookVerb ]\n");
   EXPECT_EQ(r.errors,
@@ -287,7 +288,7 @@ TEST(Action, Table) {
   };
   for (const auto& c : cases) {
     Definitions d;
-    EXPECT_EQ(action(d.work, d.take, c.text), d.take) << c.text;
+    actionmethod(d.work, d.take, c.text);
     d.flush();
     EXPECT_EQ(d.counts.actoraction, c.first == nullptr ? 1 : 0) << c.text;
     EXPECT_EQ(d.errors, c.first == nullptr ? "" : record(c.first, c.text)) << c.text;
@@ -323,7 +324,7 @@ TEST(Action, CompilerReading) {
     for (const bool compiler : {true, false}) {
       const char* first = compiler ? c.compiler : c.classic;
       Definitions d;
-      EXPECT_EQ(action(compiler ? d.tads : d.work, d.take, c.text), d.take) << c.text;
+      actionmethod(compiler ? d.tads : d.work, d.take, c.text);
       d.flush();
       EXPECT_EQ(d.counts.actoraction, first == nullptr ? 1 : 0) << c.text << compiler;
       EXPECT_EQ(d.errors, first == nullptr ? "" : record(first, c.text)) << c.text << compiler;
@@ -351,19 +352,19 @@ TEST(Newverb, DefineVerbLine) {
     r.at.file = 1;
     r.at.linenum = 12;
     r.verb("firstVerb", 0);
-    EXPECT_EQ(newverb(r.work, 0, c.ident), 1) << c.ident;
+    EXPECT_EQ(newverb(r.work, c.ident), 1) << c.ident;
     r.flush();
     EXPECT_EQ(r.list, c.line) << c.ident;
-    ASSERT_EQ(r.table.vname.size(), 2u);
-    EXPECT_EQ(r.table.vname[1].name, c.ident);
-    EXPECT_EQ(r.table.vname[1].file, 1);
+    ASSERT_EQ(r.table.verbs.size(), 2u);
+    EXPECT_EQ(r.table.verbs[1].name, c.ident);
+    EXPECT_EQ(r.table.verbs[1].file, 1);
   }
 }
 
 // The compiler reading: a definition's quoted text ends at a comment outside
 // single quotes, and a tab is trimmed from a word's edges like a blank. Each
 // text also shows what the classic reading makes of it.
-TEST(Verbsyn, CompilerReading) {
+TEST(Verbnames, CompilerReading) {
   const struct {
     const char* text;
     std::vector<std::string> words;  // by the compiler's rules
@@ -393,14 +394,14 @@ TEST(Verbsyn, CompilerReading) {
       {"verb = 'take' ' \t '\n", {"take"}, 21, {"take", "\t"}, kClean},
   };
   for (const auto& c : cases) {
-    expectverbsyn(true, c.text, c.words, c.fault);
-    expectverbsyn(false, c.text, c.classic_words, c.classic_fault);
+    expectverbnames(true, c.text, c.words, c.fault);
+    expectverbnames(false, c.text, c.classic_words, c.classic_fault);
   }
 }
 
 // The compiler reading's action names end at a comment and lose edge tabs,
 // and an ioAction flagged disambigDobjFirst before its name is recorded so.
-TEST(OAction, CompilerReading) {
+TEST(Verbaction, CompilerReading) {
   const struct {
     const char* text;
     const char* name;  // by the compiler's rules; nullptr when none is registered
@@ -433,14 +434,14 @@ TEST(OAction, CompilerReading) {
       {"ioAction(aboutPrep) = /* disambigDobjFirst */ 'AskAbout'\n", nullptr, kRecovered, false, "AskAbout", kClean},
   };
   for (const auto& c : cases) {
-    expectoaction(true, c.text, c.name, c.fault, c.disambig);
-    expectoaction(false, c.text, c.classic_name, c.classic_fault, false);
+    expectverbaction(true, c.text, c.name, c.fault, c.disambig);
+    expectverbaction(false, c.text, c.classic_name, c.classic_fault, false);
   }
 }
 
 // A look-up finds the first entry of a name, with that entry's flag and the
 // length of the name, whatever the later entries say.
-TEST(OAction, LookupCarriesTheFirstEntrysFlag) {
+TEST(Verbaction, LookupCarriesTheFirstEntrysFlag) {
   const char* flagged = "ioAction(aboutPrep) = [disambigDobjFirst] 'AskAbout'\n";
   const char* plain = "ioAction(aboutPrep) = 'AskAbout'\n";
   const struct {
@@ -455,14 +456,14 @@ TEST(OAction, LookupCarriesTheFirstEntrysFlag) {
   for (const auto& c : cases) {
     Definitions d;
     const long ask = d.verb("askVerb", 0);
-    EXPECT_EQ(oAction(d.tads, oAction(d.tads, -1, d.take, c.first), ask, c.second), 1);
-    ASSERT_EQ(d.table.vact.size(), 2u);
-    EXPECT_EQ(d.table.vact[1].disambig, c.second == flagged) << c.first << c.second;
-    const ActionIndex::Found found = d.table.actions.lookup("AskAbout(actor, dobj)");
+    actionline(d.tads, d.take, c.first);
+    actionline(d.tads, ask, c.second);
+    ASSERT_EQ(d.table.actions.size(), 2u);
+    EXPECT_EQ(d.table.actions[1].kind == ActionKind::ioaction_dobj_first, c.second == flagged) << c.first << c.second;
+    const ActionIndex::Found found = d.table.actionindex.lookup("AskAbout(actor, dobj)");
     EXPECT_EQ(found.index, 0) << c.first << c.second;
-    EXPECT_EQ(found.kind, 'i') << c.first << c.second;
+    EXPECT_EQ(found.kind, c.disambig ? ActionKind::ioaction_dobj_first : ActionKind::ioaction) << c.first << c.second;
     EXPECT_EQ(found.length, 8u) << c.first << c.second;
-    EXPECT_EQ(found.disambig, c.disambig) << c.first << c.second;
   }
 }
 
@@ -501,14 +502,14 @@ TEST(Headertest, Table) {
       Definitions d;
       std::string line = c.line;
       const long j = static_cast<long>(line.find(':', 1));
-      EXPECT_EQ(headertest(compiler ? d.tads : d.work, d.take, line.data(), j), expected != nullptr ? 1 : 0)
+      EXPECT_EQ(headertest(compiler ? d.tads : d.work, line.data(), j), expected != nullptr ? 1 : -1)
           << reading << c.line;
       // The scan goes on reading the line: the test writes nothing into it.
       EXPECT_EQ(line, c.line) << reading;
       d.flush();
-      ASSERT_EQ(d.table.vname.size(), expected != nullptr ? 2u : 1u) << reading << c.line;
+      ASSERT_EQ(d.table.verbs.size(), expected != nullptr ? 2u : 1u) << reading << c.line;
       if (expected != nullptr) {
-        EXPECT_EQ(d.table.vname[1].name, expected) << reading << c.line;
+        EXPECT_EQ(d.table.verbs[1].name, expected) << reading << c.line;
         EXPECT_NE(d.list.find(std::string("Define VERB: ") + expected), std::string::npos) << reading << c.line;
       } else {
         EXPECT_EQ(d.list, "") << reading << c.line;
@@ -534,27 +535,27 @@ TEST(Headertest, ReplaceDiscardsEarlierVerbsOfItsName) {
     d.word("take", d.take);
     d.word("get", get);
     d.word("grab", again);
-    d.act("Take", 'd', d.take);
-    d.act("Get", 'd', get);
-    d.act("Grab", 'i', again);
+    d.act("Take", ActionKind::doaction, d.take);
+    d.act("Get", ActionKind::doaction, get);
+    d.act("Grab", ActionKind::ioaction, again);
     std::string line = "replace takeVerb: deepverb\n";
     Checking& with = compiler ? d.tads : d.work;
-    EXPECT_EQ(headertest(with, d.lastverb(), line.data(), static_cast<long>(line.find(':'))), 3);
-    ASSERT_EQ(d.table.vname.size(), 4u);
+    EXPECT_EQ(headertest(with, line.data(), static_cast<long>(line.find(':'))), 3);
+    ASSERT_EQ(d.table.verbs.size(), 4u);
     const bool kept = !compiler;
-    EXPECT_EQ(d.table.vname[0].live, kept);
-    EXPECT_TRUE(d.table.vname[1].live);
-    EXPECT_EQ(d.table.vname[2].live, kept);
-    EXPECT_TRUE(d.table.vname[3].live);
-    EXPECT_EQ(d.table.vword[0].live, kept);
-    EXPECT_TRUE(d.table.vword[1].live);
-    EXPECT_EQ(d.table.vword[2].live, kept);
-    EXPECT_EQ(d.table.vact[0].live, kept);
-    EXPECT_TRUE(d.table.vact[1].live);
-    EXPECT_EQ(d.table.vact[2].live, kept);
-    EXPECT_EQ(d.table.actions.lookup("Take(actor)").index, kept ? 0 : -1);
-    EXPECT_EQ(d.table.actions.lookup("Grab(actor)").index, kept ? 2 : -1);
-    EXPECT_EQ(d.table.actions.lookup("Get(actor)").index, 1);
+    EXPECT_EQ(d.table.verbs[0].live, kept);
+    EXPECT_TRUE(d.table.verbs[1].live);
+    EXPECT_EQ(d.table.verbs[2].live, kept);
+    EXPECT_TRUE(d.table.verbs[3].live);
+    EXPECT_EQ(d.table.words[0].live, kept);
+    EXPECT_TRUE(d.table.words[1].live);
+    EXPECT_EQ(d.table.words[2].live, kept);
+    EXPECT_EQ(d.table.actions[0].live, kept);
+    EXPECT_TRUE(d.table.actions[1].live);
+    EXPECT_EQ(d.table.actions[2].live, kept);
+    EXPECT_EQ(d.table.actionindex.lookup("Take(actor)").index, kept ? 0 : -1);
+    EXPECT_EQ(d.table.actionindex.lookup("Grab(actor)").index, kept ? 2 : -1);
+    EXPECT_EQ(d.table.actionindex.lookup("Get(actor)").index, 1);
   }
 }
 
@@ -566,35 +567,33 @@ TEST(Modifyverb, Table) {
     const char* text;
     bool modifies;
     long verb;        // the verb being defined after it
-    long lastverb;
+    long verbs;       // the verb entries after it
     const char* list;  // what the list file gets
   } cases[] = {
-      {"modify takeVerb\n", true, 2, 3, "\nModify VERB: takeVerb                           [ File: ADV.T, Line 12 ]\n"},
-      {"modify\t takeVerb; // more\n", true, 2, 3,
+      {"modify takeVerb\n", true, 2, 4, "\nModify VERB: takeVerb                           [ File: ADV.T, Line 12 ]\n"},
+      {"modify\t takeVerb; // more\n", true, 2, 4,
        "\nModify VERB: takeVerb                           [ File: ADV.T, Line 12 ]\n"},
-      {"modify getVerb\n", true, 1, 3, "\nModify VERB: getVerb                            [ File: ADV.T, Line 12 ]\n"},
-      {"modify dropVerb\n", true, 4, 4, "\nDefine VERB: dropVerb                           [ File: ADV.T, Line 12 ]\n"},
-      {"modify oldVerb\n", true, 4, 4, "\nDefine VERB: oldVerb                            [ File: ADV.T, Line 12 ]\n"},
-      {"modify take_2Verb\n", true, 4, 4, "\nDefine VERB: take_2Verb                         [ File: ADV.T, Line 12 ]\n"},
-      {"modify room\n", false, 3, 3, ""},
-      {"modify takeVerbs\n", false, 3, 3, ""},
-      {"modify\n", false, 3, 3, ""},
-      {"modify  \n", false, 3, 3, ""},
-      {"modify;takeVerb\n", false, 3, 3, ""},
+      {"modify getVerb\n", true, 1, 4, "\nModify VERB: getVerb                            [ File: ADV.T, Line 12 ]\n"},
+      {"modify dropVerb\n", true, 4, 5, "\nDefine VERB: dropVerb                           [ File: ADV.T, Line 12 ]\n"},
+      {"modify oldVerb\n", true, 4, 5, "\nDefine VERB: oldVerb                            [ File: ADV.T, Line 12 ]\n"},
+      {"modify take_2Verb\n", true, 4, 5, "\nDefine VERB: take_2Verb                         [ File: ADV.T, Line 12 ]\n"},
+      {"modify room\n", false, 3, 4, ""},
+      {"modify takeVerbs\n", false, 3, 4, ""},
+      {"modify\n", false, 3, 4, ""},
+      {"modify  \n", false, 3, 4, ""},
+      {"modify;takeVerb\n", false, 3, 4, ""},
   };
   for (const auto& c : cases) {
     Definitions d;
     d.verb("getVerb", 0);
     d.verb("takeVerb", 0);
     d.verb("oldVerb", 0);
-    d.table.vname[3].live = false;
-    long lastverb = d.lastverb();
-    long verb = lastverb;
+    d.table.verbs[3].live = false;
+    long verb = 3;
     // What the keyword event hands on: the text after "modify".
-    EXPECT_EQ(modifyverb(d.tads, lastverb, verb, c.text + 6), c.modifies) << c.text;
+    EXPECT_EQ(modifyverb(d.tads, verb, c.text + 6), c.modifies) << c.text;
     EXPECT_EQ(verb, c.verb) << c.text;
-    EXPECT_EQ(lastverb, c.lastverb) << c.text;
-    EXPECT_EQ(static_cast<long>(d.table.vname.size()) - 1, c.lastverb) << c.text;
+    EXPECT_EQ(static_cast<long>(d.table.verbs.size()), c.verbs) << c.text;
     d.flush();
     EXPECT_EQ(d.list, c.list) << c.text;
   }
@@ -603,7 +602,7 @@ TEST(Modifyverb, Table) {
 // In the compiler reading an action name that the same verb entry already
 // has replaces its earlier definition: calls go to the later one, and no
 // note is made of it. Between two verbs both stay, with a note.
-TEST(OAction, RedefinedInTheSameVerb) {
+TEST(Verbaction, RedefinedInTheSameVerb) {
   const struct {
     const char* title;
     bool compiler;
@@ -621,27 +620,27 @@ TEST(OAction, RedefinedInTheSameVerb) {
     const long get = d.verb("getVerb", 0);
     Checking& with = c.compiler ? d.tads : d.work;
     const long second = c.other_verb ? get : d.take;
-    EXPECT_EQ(oAction(with, oAction(with, -1, d.take, "doAction = 'Take'\n"), second, "ioAction(p) = 'Take'\n"), 1)
-        << c.title;
+    actionline(with, d.take, "doAction = 'Take'\n");
+    actionline(with, second, "ioAction(p) = 'Take'\n");
     d.flush();
-    EXPECT_EQ(d.table.vact[0].live, c.first_live) << c.title;
-    const ActionIndex::Found found = d.table.actions.lookup("Take(actor)");
+    EXPECT_EQ(d.table.actions[0].live, c.first_live) << c.title;
+    const ActionIndex::Found found = d.table.actionindex.lookup("Take(actor)");
     EXPECT_EQ(found.index, c.found) << c.title;
-    EXPECT_EQ(found.kind, c.found == 1 ? 'i' : 'd') << c.title;
+    EXPECT_EQ(found.kind, c.found == 1 ? ActionKind::ioaction : ActionKind::doaction) << c.title;
     EXPECT_EQ(d.console.find("not unique") != std::string::npos, c.note) << c.title;
   }
 }
 
 // A discarded action is no longer the other verb of a shared-action note.
-TEST(OAction, NoNoteWithADiscardedAction) {
+TEST(Verbaction, NoNoteWithADiscardedAction) {
   Definitions d;
-  d.act("Take", 'd', d.take);
+  d.act("Take", ActionKind::doaction, d.take);
   d.table.discardverbs("takeVerb");
   const long get = d.verb("getVerb", 0);
-  oAction(d.tads, d.lastact(), get, "doAction = 'Take'\n");
+  actionline(d.tads, get, "doAction = 'Take'\n");
   d.flush();
   EXPECT_EQ(d.console, "");
-  EXPECT_EQ(d.table.actions.lookup("Take(actor)").index, 1);
+  EXPECT_EQ(d.table.actionindex.lookup("Take(actor)").index, 1);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(Errprint, RecordLayout) {
     r.verb("takeVerb", 0);
     r.at.file = 1;
     r.at.linenum = 57;
-    errprint(r.out, r.table, r.at, c.kind, c.verb, c.text);
+    errorrecord(r.out, r.table, r.at, c.kind, c.verb, c.text);
     r.flush();
     EXPECT_EQ(r.errors, c.record);
     EXPECT_EQ(r.console, "");
@@ -83,7 +83,7 @@ TEST(Errprint, WrongCaseNamesTheAction) {
     r.verb("lookinVerb", 0);
     r.at.linenum = 12;
     r.at.line = 12;
-    errprint(r.out, r.table, r.at, c.kind, 0, kText, Detail{c.action});
+    errorrecord(r.out, r.table, r.at, c.kind, 0, kText, Detail{c.action});
     r.flush();
     lines.flush();
     EXPECT_EQ(r.errors, std::string(c.first) + "[ Line 12, in ROOMS.T ]: \n" + kText + "\n");
@@ -168,10 +168,10 @@ TEST(Errprint, RecordsFollowEachOther) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
   r.at.linenum = 3;
-  errprint(r.out, r.table, r.at, FindingKind::call_syntax, 0, "doTake;\n");
+  errorrecord(r.out, r.table, r.at, FindingKind::call_syntax, 0, "doTake;\n");
   r.at.linenum = 4;
-  errprint(r.out, r.table, r.at, FindingKind::too_few_arguments, 0, "doTake()");
-  errprint(r.out, r.table, r.at, FindingKind::too_many_arguments, 0, "doTake(a, b)\n");
+  errorrecord(r.out, r.table, r.at, FindingKind::too_few_arguments, 0, "doTake()");
+  errorrecord(r.out, r.table, r.at, FindingKind::too_many_arguments, 0, "doTake(a, b)\n");
   r.flush();
   EXPECT_EQ(r.errors,
             "Syntax Error on takeVerb verb call [ Line 3, in ROOMS.T ]: \ndoTake;\n\n"
@@ -184,11 +184,11 @@ TEST(Errprint, RecordsFollowEachOther) {
 // ended (the fatal golden cases show them whole).
 TEST(Errexit, PrintsAndThrows) {
   CapturedRun r({"ROOMS.T"});
-  r.out.fsum.put("listed\n");
-  r.out.ferr.put("recorded\n");
+  r.out.listfile.put("listed\n");
+  r.out.errorfile.put("recorded\n");
   int status = 0;
   try {
-    errexit(r.out, 20, "Fatal error.\n");
+    errexit(r.out, FatalCode::unclosed_verb_name, "Fatal error.\n");
   } catch (const FatalExit& fatal) {
     status = fatal.status;
   }
@@ -197,8 +197,8 @@ TEST(Errexit, PrintsAndThrows) {
   EXPECT_EQ(r.console, "ERROR-EXIT, code = 20, Fatal error.\n\n");
   EXPECT_EQ(r.list, "listed\n");
   EXPECT_EQ(r.errors, "recorded\n");
-  EXPECT_TRUE(r.out.fsum.is_open());
-  EXPECT_TRUE(r.out.ferr.is_open());
+  EXPECT_TRUE(r.out.listfile.is_open());
+  EXPECT_TRUE(r.out.errorfile.is_open());
   EXPECT_TRUE(r.channel.is_open());
 }
 

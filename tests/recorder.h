@@ -17,7 +17,7 @@
 namespace paldrune {
 
 // Each event is one line, "LINE:POSITION what", where what is "directive",
-// "header", "keyword 'TEXT'" or "call FORM last=LAST". A keyword is answered
+// "header", "keyword 'TEXT'" or "call PREFIX last=LAST". A keyword is answered
 // as the definition pass answers it (the rest of a verb names line is still
 // examined); a call with the look-ahead of a call whose look-ahead starts
 // three bytes after its prefix begins.
@@ -39,7 +39,7 @@ class Recorder final : public ScanEvents {
     return k.what == Definition::verbnames;
   }
   bool call(const char*, long j, const PrefixRule& p, long last, long linenum) override {
-    add(linenum, j, "call " + std::to_string(p.form) + " last=" + std::to_string(last));
+    add(linenum, j, "call " + std::string(p.text) + " last=" + std::to_string(last));
     return last > j + 2;
   }
 

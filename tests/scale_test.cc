@@ -68,7 +68,7 @@ TEST(ActionIndex, ManyAndLongNamesMatchAWalk) {
   }
   for (const Rules* rules : {&kClassic, &kCompiler}) {
     ActionIndex index(*rules);
-    for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i), 'd');
+    for (std::size_t i = 0; i < names.size(); ++i) index.add(names[i], static_cast<long>(i), ActionKind::doaction);
     for (const std::string& text : texts) {
       EXPECT_EQ(index.lookup(text.c_str()).index, walk(names, text, rules->name)) << '"' << text << '"';
       const long folded = rules->wrong_case ? foldwalk(names, live, text, rules->name) : -1;

@@ -71,17 +71,17 @@ TEST(Scanner, DefinitionEvents) {
 TEST(Scanner, CallEvents) {
   expectevents(Looking::calls, {
       {"two calls, the second after the look-ahead", "x.verDoTake(a); y.doDrop(b);\n",
-       "1:2 call 1 last=18\n1:18 call 3 last=18\n"},
-      {"each prefix text is a call", "undo(x) window\n", "1:2 call 3 last=11\n1:11 call 3 last=11\n"},
-      {"prefixes in strings count for the look-ahead only", "\"doX\" verIoY \"io\"\n", "1:6 call 2 last=14\n"},
-      {"the look-ahead keeps the line open", "doA doB\n", "1:0 call 3 last=4\n1:4 call 3 last=4\n"},
-      {"a look-ahead that finds nothing ends the line", "dodo\n", "1:0 call 3 last=2\n"},
-      {"nothing after the last", "ioA\"do\"\n", "1:0 call 4 last=4\n"},
+       "1:2 call verDo last=18\n1:18 call do last=18\n"},
+      {"each prefix text is a call", "undo(x) window\n", "1:2 call do last=11\n1:11 call do last=11\n"},
+      {"prefixes in strings count for the look-ahead only", "\"doX\" verIoY \"io\"\n", "1:6 call verIo last=14\n"},
+      {"the look-ahead keeps the line open", "doA doB\n", "1:0 call do last=4\n1:4 call do last=4\n"},
+      {"a look-ahead that finds nothing ends the line", "dodo\n", "1:0 call do last=2\n"},
+      {"nothing after the last", "ioA\"do\"\n", "1:0 call io last=4\n"},
       {"a line comment", "// doTake(a)\nx // doY\n", ""},
       {"a directive line in either pass", "#define doX 1\n", "1:0 directive\n"},
       {"a prefix split by a piece end", std::string(197, 'x') + "do\n", ""},
-      {"a longer prefix split by a piece end", std::string(195, 'x') + "verDodo\n", "2:2 call 3 last=2\n"},
-      {"a comment across lines", "/* doA\n doB */ ioC\n", "2:8 call 4 last=8\n"},
+      {"a longer prefix split by a piece end", std::string(195, 'x') + "verDodo\n", "2:2 call do last=2\n"},
+      {"a comment across lines", "/* doA\n doB */ ioC\n", "2:8 call io last=8\n"},
   });
 }
 
@@ -103,9 +103,9 @@ TEST(Scanner, CompilerReadingEvents) {
       {"after a word byte", "undoMove(); preUndoMove(); x_doTake(a)\n", ""},
       {"a property pointer", "&verIoPutIn; &doTake\n", ""},
       {"after other bytes", "x.doTake(a); (ioPutIn(a, b)) !verDoX\n",
-       "1:2 call 3 last=30\n1:14 call 4 last=30\n1:30 call 1 last=30\n"},
-      {"a long line is one piece", std::string(198, 'x') + " doA\n", "1:199 call 3 last=199\n"},
-      {"at a piece's start", std::string(32767, 'x') + "doA\n", "2:0 call 3 last=0\n"},
+       "1:2 call do last=30\n1:14 call io last=30\n1:30 call verDo last=30\n"},
+      {"a long line is one piece", std::string(198, 'x') + " doA\n", "1:199 call do last=199\n"},
+      {"at a piece's start", std::string(32767, 'x') + "doA\n", "2:0 call do last=0\n"},
   }, kCompiler);
 }
 
@@ -136,11 +136,11 @@ TEST(Scanner, CompilerReadingStringsAndLines) {
   }, kCompiler);
   expectevents(Looking::calls, {
       {"every prefix is handed on", "dobj.doPutIn(actor); io.doPutIn(actor)\n",
-       "1:0 call 3 last=24\n1:5 call 3 last=24\n1:21 call 4 last=24\n1:24 call 3 last=24\n"},
-      {"a call in a call's list", "doPutIn(actor, x.doTake(a))\n", "1:0 call 3 last=17\n1:17 call 3 last=17\n"},
+       "1:0 call do last=24\n1:5 call do last=24\n1:21 call io last=24\n1:24 call do last=24\n"},
+      {"a call in a call's list", "doPutIn(actor, x.doTake(a))\n", "1:0 call do last=17\n1:17 call do last=17\n"},
       {"no call in single quotes", "verb = 'douse'\n", ""},
-      {"single quotes over two lines", "x = 'a\ndoB' doC\n", "2:5 call 3 last=5\n"},
-      {"a double quote in single quotes", "x = '\"' doA\n", "1:8 call 3 last=8\n"},
+      {"single quotes over two lines", "x = 'a\ndoB' doC\n", "2:5 call do last=5\n"},
+      {"a double quote in single quotes", "x = '\"' doA\n", "1:8 call do last=8\n"},
   }, kCompiler);
   // The classic reading: single quotes are no strings, a header or a
   // definition ends the line.
@@ -149,7 +149,7 @@ TEST(Scanner, CompilerReadingStringsAndLines) {
       {"a string after a header colon", "a: b \"\nc: d\n\"\ne: f\n", "1:1 header\n2:1 header\n"},
   });
   expectevents(Looking::calls, {
-      {"a call in single quotes", "verb = 'douse'\n", "1:8 call 3 last=8\n"},
+      {"a call in single quotes", "verb = 'douse'\n", "1:8 call do last=8\n"},
   });
 }
 
@@ -314,8 +314,8 @@ TEST(Scanner, StateAndLineNumbersCarryAcrossReadBlocks) {
     const auto at = [&](long line, const char* what) { return std::to_string(lines + line) + what; };
     const std::string definitions = at(2, ":14 keyword 'verb '\n") + at(3, ":8 header\n") + at(4, ":2 keyword 'doAction'\n") +
                                     at(6, ":10 keyword 'verb '\n") + at(10, ":0 directive\n");
-    const std::string calls = at(4, ":2 call 3 last=7\n") + at(4, ":7 call 4 last=7\n") +
-                              at(9, ":5 call 1 last=25\n") + at(10, ":0 directive\n");
+    const std::string calls = at(4, ":2 call do last=7\n") + at(4, ":7 call io last=7\n") +
+                              at(9, ":5 call verDo last=25\n") + at(10, ":0 directive\n");
     ASSERT_EQ(bothpasses(bytes, Engine::portable), definitions + "--\n" + calls) << shift;
     for (const Engine engine : engines()) {
       ASSERT_EQ(bothpasses(bytes, engine), definitions + "--\n" + calls) << shift << " " << nameof(engine);

@@ -87,7 +87,7 @@ TEST(Uniquenames, Table) {
     r.verb("grabVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
     r.counts.errors = 5;
-    uniquenames(r.checking(kClassic), r.lastword());
+    uniquenames(r.checking(kClassic));
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
@@ -115,7 +115,7 @@ TEST(Uniquenames, CompilerReadingPairsTwoVerbsOnly) {
     r.verb("takeVerb", 0);
     r.verb("getVerb", 1);
     for (const Word& w : c.words) r.word(w.word, w.verb);
-    uniquenames(r.checking(kCompiler), r.lastword());
+    uniquenames(r.checking(kCompiler));
     r.flush();
     EXPECT_EQ(r.console, console_of(c.pairs)) << c.title;
     EXPECT_EQ(r.errors, errors_of(c.pairs)) << c.title;
@@ -143,8 +143,8 @@ TEST(Uniquenames, PassesOverDiscardedNames) {
     r.word("get", 0);
     r.word("get", 1);
     r.word("get", 1);
-    for (std::size_t k = 0; k < c.live.size(); ++k) r.table.vword[k].live = c.live[k];
-    uniquenames(r.checking(kCompiler), r.lastword());
+    for (std::size_t k = 0; k < c.live.size(); ++k) r.table.words[k].live = c.live[k];
+    uniquenames(r.checking(kCompiler));
     r.flush();
     EXPECT_EQ(r.counts.errors, static_cast<long>(c.pairs)) << c.title;
     if (c.pairs == 0) {
@@ -158,7 +158,7 @@ TEST(Uniquenames, CountsEveryPair) {
   CapturedRun r({"ADV.T"});
   r.verb("takeVerb", 0);
   for (int k = 0; k < 6; ++k) r.word("take", 0);
-  uniquenames(r.checking(kClassic), r.lastword());
+  uniquenames(r.checking(kClassic));
   EXPECT_EQ(r.counts.errors, 15);
 }
 

@@ -22,12 +22,16 @@ void definitionerror(Checking& c, FindingKind kind, long verb, const char* text)
 }
 
 // Tells of quotes that are wrong (of an action when `action` is set, else of
-// verb names), records the faulty definition (kind 2) and, for a fatal
-// fault, ends the run with `code`.
-void quotefault(Checking& c, bool action, long verb, const char* text, long code) {
+// verb names) and records the faulty definition (kind 2).
+void quotefault(Checking& c, bool action, long verb, const char* text) {
   c.events.badquotes(action);
   definitionerror(c, FindingKind::definition_syntax, verb, text);
-  if (code != 0) c.events.quotestop(c.at, action, code);
+}
+
+// The same for quotes that end the run, with `code`.
+void quotestop(Checking& c, bool action, long verb, const char* text, FatalCode code) {
+  quotefault(c, action, verb, text);
+  c.events.quotestop(c.at, action, code);
 }
 
 // True when `word` is nonempty and `text` begins with it.
@@ -81,7 +85,7 @@ bool verbident(const Rules& rules, std::string_view name) {
 
 }  // namespace
 
-long headertest(Checking& c, long lastverb, const char* line, long j) {
+long headertest(Checking& c, const char* line, long j) {
   const Rules& rules = c.rules;
   // The identifier before the colon and its blanks. Most colons (":=" among
   // them) follow none that ends in the verb suffix, and the line up to the
@@ -89,18 +93,18 @@ long headertest(Checking& c, long lastverb, const char* line, long j) {
   // byte that ends one).
   long end = j - 1;
   while (end > 0 && rules.blank.has(line[end])) --end;
-  if (!verbident(rules, std::string_view(line, static_cast<std::size_t>(end + 1)))) return lastverb;
+  if (!verbident(rules, std::string_view(line, static_cast<std::size_t>(end + 1)))) return -1;
   long k = end;
   while (k >= 0 && !rules.ident_ends.has(line[k])) --k;
   const char* start = line + k + 1;
   const std::string_view ident(start, static_cast<std::size_t>(end - k));
   const Before before = rules.object_headers ? objectprefix(rules, line, start) : Before::nothing;
-  if (before == Before::other) return lastverb;
+  if (before == Before::other) return -1;
   if (before == Before::replaceword && rules.replaces) c.table.discardverbs(ident);
-  return newverb(c, lastverb, ident);
+  return newverb(c, ident);
 }
 
-bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
+bool modifyverb(Checking& c, long& verb, const char* after) {
   const Rules& rules = c.rules;
   const char* p = after;
   if (!rules.blank.has(*p)) return false;
@@ -109,24 +113,24 @@ bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after) {
   while (*end != '\0' && rules.word.has(*end)) ++end;
   const std::string_view ident(p, static_cast<std::size_t>(end - p));
   if (ident.empty() || !verbident(rules, ident)) return false;
-  for (long v = lastverb; v >= 0; --v) {
-    const VerbEntry& entry = c.table.vname[static_cast<std::size_t>(v)];
+  for (long v = static_cast<long>(c.table.verbs.size()) - 1; v >= 0; --v) {
+    const VerbEntry& entry = c.table.verbs[static_cast<std::size_t>(v)];
     if (entry.live && entry.name == ident) {
       c.events.verbheader(c.at, ident, true);
       verb = v;
       return true;
     }
   }
-  verb = lastverb = newverb(c, lastverb, ident);
+  verb = newverb(c, ident);
   return true;
 }
 
-long newverb(Checking& c, long last, std::string_view ident) {
-  const long n = last + 1;
+long newverb(Checking& c, std::string_view ident) {
+  long n = -1;
   try {
-    c.table.addverb(std::string(ident), c.at.file);
+    n = c.table.addverb(std::string(ident), c.at.file);
   } catch (const std::bad_alloc&) {
-    c.events.outofmemory(c.at, 11);
+    c.events.outofmemory(c.at, FatalCode::no_memory_for_verb);
   }
   c.events.verbheader(c.at, ident, false);
   return n;
@@ -145,48 +149,49 @@ QuotedWord readword(const Rules& rules, const char* open, const char* limit) {
   return {QuotedWord::ok, s, length, e};
 }
 
-long verbsyn(Checking& c, long lastword, long verb, const char* text) {
+void verbnames(Checking& c, long verb, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(c.rules, text, limit);
-  if (quote == nullptr) quotefault(c, false, verb, text, 0);
+  if (quote == nullptr) quotefault(c, false, verb, text);
   while (quote != nullptr) {
     const QuotedWord w = readword(c.rules, quote, limit);
-    if (w.status == QuotedWord::unclosed) quotefault(c, false, verb, text, 20);
-    if (w.status == QuotedWord::blank) quotefault(c, false, verb, text, 21);
-    ++lastword;
+    if (w.status == QuotedWord::unclosed) quotestop(c, false, verb, text, FatalCode::unclosed_verb_name);
+    if (w.status == QuotedWord::blank) quotestop(c, false, verb, text, FatalCode::blank_verb_name);
     try {
       c.table.addword(std::string(w.start, w.length), verb, c.at.file, c.at.line);
     } catch (const std::bad_alloc&) {
-      c.events.outofmemory(c.at, 12);
+      c.events.outofmemory(c.at, FatalCode::no_memory_for_verb_name);
     }
     // The next word opens at the quote after the first quote at or after the
     // word's end: after an empty pair, at that pair's closing quote.
     quote = quotebefore(c.rules, quotebefore(c.rules, w.last, limit) + 1, limit);
   }
   c.events.definitionline(text);
-  return lastword;
 }
 
-long oAction(Checking& c, long lastact, long verb, const char* text) {
+void verbaction(Checking& c, long verb, ActionKind kind, const char* text) {
   const char* limit = quotelimit(c.rules, text);
   const char* quote = quotebefore(c.rules, text, limit);
   if (quote == nullptr) {
-    quotefault(c, true, verb, text, 0);
-    return lastact;
+    quotefault(c, true, verb, text);
+    return;
   }
   const QuotedWord w = readword(c.rules, quote, limit);
-  if (w.status == QuotedWord::unclosed) quotefault(c, true, verb, text, 22);
-  if (w.status == QuotedWord::blank) quotefault(c, false, verb, text, 23);
+  if (w.status == QuotedWord::unclosed) quotestop(c, true, verb, text, FatalCode::unclosed_action_name);
+  // A blank name is told with the message of the verb names, the one that
+  // speaks of empty quotes: the action's speaks of unmatched ones alone.
+  if (w.status == QuotedWord::blank) quotestop(c, false, verb, text, FatalCode::blank_action_name);
   const std::string_view name(w.start, w.length);
   const std::string_view flag = c.rules.disambig;
-  const bool disambig = text[0] == 'i' && !flag.empty() &&
-                        std::string_view(text, static_cast<std::size_t>(quote - text)).find(flag) != std::string_view::npos;
-  const long n = lastact + 1;
+  if (kind == ActionKind::ioaction && !flag.empty() &&
+      std::string_view(text, static_cast<std::size_t>(quote - text)).find(flag) != std::string_view::npos) {
+    kind = ActionKind::ioaction_dobj_first;
+  }
   const std::vector<long>* same = nullptr;
   try {
-    same = &c.table.addaction(name, text[0], verb, disambig, c.at.file, c.at.line);
+    same = &c.table.addaction(name, kind, verb, c.at.file, c.at.line);
   } catch (const std::bad_alloc&) {
-    c.events.outofmemory(c.at, 13);
+    c.events.outofmemory(c.at, FatalCode::no_memory_for_action);
   }
   if (c.rules.redefines) {
     // The verb's earlier action of this name is redefined: the new one takes
@@ -194,21 +199,20 @@ long oAction(Checking& c, long lastact, long verb, const char* text) {
     // too.
     for (std::size_t k = 0; k + 1 < same->size(); ++k) {
       const long e = (*same)[k];
-      if (c.table.vact[static_cast<std::size_t>(e)].verb == verb) c.table.discardaction(e);
+      if (c.table.actions[static_cast<std::size_t>(e)].verb == verb) c.table.discardaction(e);
     }
   }
   for (std::size_t k = 0; k + 1 < same->size(); ++k) {
-    const ActionEntry& entry = c.table.vact[static_cast<std::size_t>((*same)[k])];
+    const ActionEntry& entry = c.table.actions[static_cast<std::size_t>((*same)[k])];
     if (!entry.live) continue;
     const long other = entry.verb;
     if (other == verb) continue;
     c.events.sharedaction(c.at, name, other, verb);
   }
   c.events.definitionline(text);
-  return n;
 }
 
-long action(Checking& c, long verb, const char* text) {
+void actionmethod(Checking& c, long verb, const char* text) {
   // The list follows the keyword that begins the text.
   const KeywordRule* keyword = keywordat(c.rules, text);
   const ArgCount args = countargs(c.rules, text, keyword == nullptr ? 0 : keyword->text.size());
@@ -224,7 +228,6 @@ long action(Checking& c, long verb, const char* text) {
     definitionerror(c, FindingKind::too_few_arguments, verb, text);
   }
   c.events.definitionline(text);
-  return verb;
 }
 
 }  // namespace paldrune

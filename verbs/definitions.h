@@ -20,43 +20,44 @@ namespace paldrune {
 // the rules read object headers, only an identifier with nothing before it
 // on the line but blanks and at most "class" or "replace" is one; where they
 // read replacements, "replace" first discards the earlier verbs of its name
-// (VerbTable::discardverbs). Returns the new last index of vname.
-long headertest(Checking& c, long lastverb, const char* line, long j);
+// (VerbTable::discardverbs). Returns the index of the verb it registers, -1
+// when it registers none.
+long headertest(Checking& c, const char* line, long j);
 
 // The text `after` the "modify" keyword of a line: blanks and a verb's
 // identifier (the rest is not read) make the latest live verb of that name
 // the verb being defined, `verb`, and write its "Modify VERB" line to the
-// list file; with no such verb it is registered as by newverb, which sets
-// `lastverb` as well. Returns false, changing nothing, when the text names no
-// verb that way.
-bool modifyverb(Checking& c, long& lastverb, long& verb, const char* after);
+// list file; with no such verb it is registered as by newverb. Returns
+// false, changing nothing, when the text names no verb that way.
+bool modifyverb(Checking& c, long& verb, const char* after);
 
-// Registers the verb object `ident` as entry `last` + 1 of vname, writes its
-// "Define VERB" line to the list file and returns the new last index.
-long newverb(Checking& c, long last, std::string_view ident);
+// Registers the verb object `ident`, writes its "Define VERB" line to the
+// list file and returns its index.
+long newverb(Checking& c, std::string_view ident);
 
-// Registers every quoted verb name of `text` for verb `verb`, lists the line
-// and returns the new last index of vword. A line without quotes is an error
-// record; an unclosed or blank word ends the run (codes 20, 21). Where the
-// rules end quoted text at a comment, the words are read only before the
-// first comment outside word quotes, and a line with no quote before it
-// has none; the line is listed and recorded whole.
-long verbsyn(Checking& c, long lastword, long verb, const char* text);
+// Registers every quoted verb name of `text`, a verb line, for verb `verb`
+// and lists the line. A line without quotes is an error record; an unclosed
+// or blank word ends the run. Where the rules end quoted text at a comment,
+// the words are read only before the first comment outside word quotes, and
+// a line with no quote before it has none; the line is listed and recorded
+// whole.
+void verbnames(Checking& c, long verb, const char* text);
 
-// Registers the verb action named by the first quoted name of `text` for verb
-// `verb`, notes action names that another verb already uses, lists the line
-// and returns the new last index of vact. A line without quotes is an error
-// record and is not listed; an unclosed or blank name ends the run (22, 23).
-// The name ends at a comment as in verbsyn. An ioAction line that holds the
-// rules' disambiguation flag before its name's opening quote registers the
-// action with that flag.
-long oAction(Checking& c, long lastact, long verb, const char* text);
+// Registers the verb action named by the first quoted name of `text`, a
+// doAction or ioAction line (of kind `kind`, doaction or ioaction, as its
+// keyword says), for verb `verb`, notes action names that another verb
+// already uses and lists the line. A line without quotes is an error record
+// and is not listed; an unclosed or blank name ends the run. The name ends
+// at a comment as in verbnames. An ioAction line that holds the rules'
+// disambiguation flag before its name's opening quote registers an
+// ioaction_dobj_first.
+void verbaction(Checking& c, long verb, ActionKind kind, const char* text);
 
-// Checks that the argument list of an "action" line holds exactly one
-// argument (counted in actoraction) or writes an error record; lists the line
-// and returns `verb`. The list is counted as the rules count lists
+// Checks that the argument list of an "action" line of verb `verb` holds
+// exactly one argument (counted in actoraction) or writes an error record,
+// and lists the line. The list is counted as the rules count lists
 // (countargs), after the keyword.
-long action(Checking& c, long verb, const char* text);
+void actionmethod(Checking& c, long verb, const char* text);
 
 // A quoted word as read from its opening quote: [start, start + length) of the
 // text, or a failure.

@@ -23,19 +23,34 @@ struct Counts {
 };
 
 // A call that names a verb action but is wrong: of kind `kind`, on action
-// entry `action`, called with the prefix `prefix` of form `form` (1 "verDo",
-// 2 "verIo", 3 "do", 4 "io"). `text` is the call from its prefix to the end
+// entry `action`, called with the prefix `prefix` of form `form`. `text` is
+// the call from its prefix to the end
 // of the line, `line` the whole line. A count error has the arguments the
 // action takes (`expected`) and those the call passes (`found`).
 struct CallError {
   FindingKind kind;
   long action;
   std::string_view prefix;
-  int form;
+  CallForm form;
   long expected = -1;
   long found = -1;
   const char* text = nullptr;
   std::string_view line = {};
+};
+
+// The code that the ERROR-EXIT line of a fatal stop shows, by what stopped
+// the run.
+enum class FatalCode : long {
+  include_not_interpreted = 1,  // an include directive whose file name cannot be read
+  include_includes_itself = 2,
+  too_many_includes = 3,        // the file table is full
+  no_memory_for_verb = 11,      // and for anything outside the verb table's own checks
+  no_memory_for_verb_name = 12,
+  no_memory_for_action = 13,
+  unclosed_verb_name = 20,
+  blank_verb_name = 21,
+  unclosed_action_name = 22,
+  blank_action_name = 23,
 };
 
 // Thrown to end a run early; caught at the entry point, which returns
@@ -65,17 +80,16 @@ class CheckEvents {
   virtual void verified(const Where& at, std::string_view lead, std::string_view call) = 0;
   virtual void callerror(const Where& at, const CallError& error) = 0;
 
-  // The check of verb names begins; two live entries of vword with the same
-  // word, `first` before `second`.
+  // The check of verb names begins; two live verb names with the same word,
+  // `first` before `second`.
   virtual void namesbegin() = 0;
   virtual void duplicatename(const WordEntry& first, const WordEntry& second) = 0;
 
   // Ends the run at quotes of the line at `at` that cannot be read (of an
-  // action when `action` is set), with the exit code `code`: throws
-  // FatalExit.
-  [[noreturn]] virtual void quotestop(const Where& at, bool action, long code) = 0;
+  // action when `action` is set), with the code `code`: throws FatalExit.
+  [[noreturn]] virtual void quotestop(const Where& at, bool action, FatalCode code) = 0;
   // Ends the run for want of memory, with `code`: throws FatalExit.
-  [[noreturn]] virtual void outofmemory(const Where& at, long code) = 0;
+  [[noreturn]] virtual void outofmemory(const Where& at, FatalCode code) = 0;
 };
 
 // The parts of a run that the definition and call routines work on.

@@ -3,18 +3,18 @@
 // check and the uniqueness check work from.
 //
 // Entries are only appended; what a later definition takes the place of is
-// not removed but marked dead, and counts nowhere after that. Each table has
-// a last index, -1 while it is empty; the routines that append take the
-// current last index and return the new one.
+// not removed but marked dead, and counts nowhere after that.
 #ifndef PALDRUNE_VERBS_TABLE_H
 #define PALDRUNE_VERBS_TABLE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "scan/chars.h"
 #include "scan/rules.h"
 
 namespace paldrune {
@@ -37,23 +37,43 @@ struct EntryChain {
 // One verb name: a vocabulary word of a verb.
 struct WordEntry {
   std::string word;  // the quoted word without its edge blanks; may be empty
-  long verb;         // index in vname of its verb; -1 before the first header
+  long verb;         // index in VerbTable::verbs of its verb; -1 before the first header
   long file = 0;     // file-table index of the file of its verb line
   long line = 0;     // that line, as an editor counts it
   bool live = true;  // false once discarded with its verb or its verb's names
   std::int32_t next = -1;  // the next entry of the same verb: in the padding after `live`
 };
 
+// What a verb action is, by the line that defines it: which methods it has
+// and what each takes besides the actor.
+enum class ActionKind : std::uint8_t {
+  doaction,  // doAction: verDo and do, on the direct object
+  ioaction,  // ioAction: verDo and do take the indirect object, verIo and io
+             // are the indirect object's, io takes the direct object
+  // An ioAction flagged disambigDobjFirst, whose direct object is resolved
+  // first: verDo takes the actor alone and verIo the direct object.
+  ioaction_dobj_first,
+};
+
+// The number of arguments, the actor's included, that the method of form
+// `form` of an action of kind `kind` takes; 0 where the action has no such
+// method (a doAction's verIo and io).
+constexpr long arguments(ActionKind kind, CallForm form) {
+  switch (kind) {
+    case ActionKind::doaction: return ioform(form) ? 0 : 1;
+    case ActionKind::ioaction: return form == CallForm::verify_io ? 1 : 2;
+    case ActionKind::ioaction_dobj_first: return form == CallForm::verify_do ? 1 : 2;
+  }
+  return 0;
+}
+
 // One verb action, from a doAction or ioAction line.
 struct ActionEntry {
   std::string name;  // the quoted action name without its edge blanks
-  long verb;         // index in vname of its verb; -1 before the first header
+  long verb;         // index in VerbTable::verbs of its verb; -1 before the first header
   long file = 0;     // file-table index of the file of its doAction or ioAction line
   long line = 0;     // that line, as an editor counts it
-  char kind = 'd';   // 'd' (doAction) or 'i' (ioAction)
-  // An ioAction flagged to resolve the direct object first: its verDo call
-  // takes the actor alone and its verIo call the actor and the direct object.
-  bool disambig = false;
+  ActionKind kind = ActionKind::doaction;
   bool live = true;  // false once discarded with its verb or redefined in it
   std::int32_t next = -1;  // the next entry of the same verb
 };
@@ -85,6 +105,97 @@ class NameIds {
   std::vector<std::size_t> starts_ = {0};            // id -> start of its name in pool_; one more at the end
 };
 
+// How a name index compares names: byte for byte, or with ASCII letter case
+// folded (A-Z as a-z). An index keeps each name by the keys of its bytes.
+struct ExactKeys {
+  static constexpr bool folds = false;
+  static char key(char c) { return c; }
+};
+struct FoldedKeys {
+  static constexpr bool folds = true;
+  static char key(char c) { return to_lower(c); }
+};
+
+// The entries of a table grouped by their names as `Keys` compares them,
+// through an open-addressing hash table of 32-byte slots: each name's slot
+// holds the lowest live entry of the name and its kind, and the name itself
+// when it is short, so that a look-up reads one slot. A bit filter small
+// enough to stay in the cache turns away most names that are not there, and
+// the first keys and the lengths of the names it was told of (note()) let a
+// caller turn away more before it hashes a text.
+//
+// Whether an entry is live is the table's to say: an index is told of a
+// discard and asks the table's entries for the next live one.
+template <class Keys>
+class NameIndex {
+ public:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;  // a slot that holds no name
+  static constexpr std::uint32_t kDead = 0xFFFFFFFE;   // a name with no live entry
+  static constexpr std::size_t kInline = 13;            // name keys held in a slot
+
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = kEmpty;  // lowest live entry with the name; kEmpty: a free slot, kDead: none live
+    std::uint32_t start = 0;       // the name's keys in pool_, when it is long
+    std::uint32_t group = 0;       // its entries in groups_
+    std::uint16_t length = 0;
+    ActionKind kind = ActionKind::doaction;  // of the first live entry
+    char keys[kInline] = {};       // the name's keys, when it is short
+  };
+  static_assert(sizeof(Slot) == 32);
+
+  // FNV-1a over all 64 bits of the keys of a name: the hash of none, and the
+  // step that takes one more byte.
+  static constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+  static std::uint64_t step(std::uint64_t h, char c) { return (h ^ static_cast<unsigned char>(Keys::key(c))) * 1099511628211ull; }
+  static std::uint64_t hash(std::string_view name) {
+    std::uint64_t h = kHashStart;
+    for (const char c : name) h = step(h, c);
+    return h;
+  }
+
+  // The slot of the name whose keys are those of the `length` bytes at
+  // `text`, of hash `hash`; nullptr when the index has no such name.
+  const Slot* find(const char* text, std::size_t length, std::uint64_t hash) const;
+
+  // Records that entry `index`, of kind `kind`, is named `name`, of at most
+  // 65535 bytes. Entries must be added in rising index order. Returns every
+  // entry with that name, in index order, the new one last (valid until the
+  // next add), and sets `fresh` when the name is new to the index.
+  const std::vector<long>& add(std::string_view name, long index, ActionKind kind, bool& fresh);
+
+  // Entry `index` of `entries`, named `name`, is no longer live there: the
+  // next live entry of the name, if any, takes its place in the look-ups.
+  void discard(const std::deque<ActionEntry>& entries, std::string_view name, long index);
+
+  // Notes the first key and the length of `name`, of which leads() and
+  // length() tell.
+  void note(std::string_view name) {
+    if (!name.empty()) leads_[static_cast<unsigned char>(Keys::key(name[0]))] = true;
+    lengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+  }
+  // False when no noted name begins with the key of `c`.
+  bool leads(char c) const { return leads_[static_cast<unsigned char>(Keys::key(c))]; }
+  // False when no noted name has `length` bytes.
+  bool length(std::size_t length) const { return ((lengths_ >> std::min<std::size_t>(length, 63)) & 1) != 0; }
+
+ private:
+  static constexpr std::size_t kFilterBits = 1 << 18;  // 32 KiB
+  // True when the filter may hold a name of hash `hash`; false means it
+  // holds none.
+  bool maybe(std::uint64_t hash) const;
+  // Doubles the slots, keeping them at most three quarters full.
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::size_t used_ = 0;                             // slots that hold a name
+  std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
+  std::string pool_;                        // the keys of the names longer than kInline
+  std::vector<std::vector<long>> groups_;   // group -> the entries of one name, in index order
+  bool leads_[256] = {};                    // noted first keys
+  std::uint64_t lengths_ = 0;               // bit n: a noted name has n bytes (bit 63: 63 or more)
+};
+
 // Finds the verb action that a call names, without walking the action table:
 // the entries grouped by name. An identifier byte is one of the reading's
 // (Rules::name: letters and digits in the classic reading, and the
@@ -94,35 +205,27 @@ class NameIds {
 // byte and length; the rare names that hold any other byte are tried by
 // their lengths.
 //
-// Most look-ups are for calls, and most of the texts looked up are no name
-// at all ("dobj", "location"): a bit filter small enough to stay in the
-// cache turns those away, and a name that is there is found in one slot of
-// 32 bytes that holds its first entry and, when it is short, its bytes.
-//
 // Where the reading reports action names in the wrong case, a second index
-// groups the entries by their names with ASCII letter case folded, with a
-// filter of its own; the classic reading neither builds nor asks it.
+// of the same kind groups the entries by their names with ASCII letter case
+// folded; the classic reading neither builds nor asks it.
 class ActionIndex {
  public:
   // An index for the reading `rules`: its identifier bytes, and whether it
   // keeps the folded names.
-  explicit ActionIndex(const Rules& rules = kClassic);
+  explicit ActionIndex(const Rules& rules = kClassic) : name_(rules.name), folding_(rules.wrong_case) {}
 
-  // Records that entry `index`, of kind `kind` and with the disambiguation
-  // flag `disambig`, is named `name`, of at most 32767 bytes (a name is read
-  // from one line piece). Entries must be added in rising index order.
-  // Returns every entry with that name, in index order: the earlier ones,
-  // then `index` itself; valid until the next add.
-  const std::vector<long>& add(std::string_view name, long index, char kind, bool disambig = false);
+  // Records that entry `index`, of kind `kind`, is named `name`, of at most
+  // 65535 bytes (a name is read from one line piece). Entries must be added
+  // in rising index order. Returns every entry with that name, in index
+  // order: the earlier ones, then `index` itself; valid until the next add.
+  const std::vector<long>& add(std::string_view name, long index, ActionKind kind);
 
-  // The entry that a call names, with its kind, its disambiguation flag and
-  // the length of its name, so that a call needs no look into the action
-  // table itself.
+  // The entry that a call names, with its kind and the length of its name,
+  // so that a call needs no look into the action table itself.
   struct Found {
     long index = -1;  // -1 when there is none
-    char kind = 0;
+    ActionKind kind = ActionKind::doaction;
     std::size_t length = 0;
-    bool disambig = false;
   };
 
   // Lowest index among the live entries whose whole name stands at the start
@@ -136,82 +239,16 @@ class ActionIndex {
   // folded names.
   long folded(const char* text) const;
 
-  // Marks entry `index`, named `name`, dead: no look-up finds it after this.
-  void discard(std::string_view name, long index);
+  // Entry `index` of `entries` is no longer live there: no look-up finds it
+  // after this.
+  void discard(const std::deque<ActionEntry>& entries, long index);
 
  private:
-  static constexpr std::size_t kInline = 13;          // name bytes held in a slot
-  static constexpr std::size_t kFilterBits = 1 << 18;  // 32 KiB
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
-  static constexpr std::uint32_t kDead = 0xFFFFFFFE;
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t first = kEmpty;  // lowest live entry with the name; kEmpty: a free slot, kDead: none live
-    std::uint32_t start = 0;       // the name in pool_
-    std::uint32_t group = 0;       // its entries in entries_
-    std::uint16_t length : 15 = 0;
-    std::uint16_t disambig : 1 = 0;  // of the first live entry
-    char kind = 0;                 // of the first live entry
-    char bytes[kInline] = {};      // the name, when it is short
-  };
-  static_assert(sizeof(Slot) == 32);
-
-  // The slot of the name `name`, whose hash is `hash`; nullptr when there is
-  // none.
-  const Slot* named(std::string_view name, std::uint64_t hash) const;
-  // True when `filter` may hold a name of hash `hash`; false means it holds
-  // none. mark() puts the name in.
-  static bool maybe(const std::vector<std::uint64_t>& filter, std::uint64_t hash);
-  static void mark(std::vector<std::uint64_t>& filter, std::uint64_t hash);
-  // Adds the new name `name` with its first entry `first` and its group
-  // number `group`.
-  void place(std::string_view name, std::uint64_t hash, long first, char kind, bool disambig, std::size_t group);
-  // Doubles the slots, keeping them at most three quarters full.
-  void grow();
-
-  // What a slot tells of an entry, so that it can take the place of the
-  // first when that is discarded.
-  struct Entry {
-    char kind = 0;
-    bool disambig = false;
-    bool live = false;
-  };
-
-  // The lowest live entry of `entries` after `index`; kDead when none is.
-  std::uint32_t nextlive(const std::vector<long>& entries, long index) const;
-
   CharSet name_;  // the identifier bytes
-  std::vector<std::vector<long>> entries_;  // group -> the entries of one name, in index order
-  std::vector<Entry> entry_;                // index -> that entry
-  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
-  std::size_t used_ = 0;                             // slots that hold a name
-  std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
-  std::string pool_;                        // the names longer than kInline
-  bool leads_[256] = {};                    // first bytes of the names of identifier bytes
-  std::uint64_t lengths_ = 0;               // bit n: such a name has n bytes (bit 63: 63 or more)
-  std::vector<std::size_t> odd_lengths_;    // distinct rising lengths of the names with another byte
-
-  // The folded names, each with its entries; all empty unless kept.
-  struct FoldSlot {
-    std::uint32_t hash = 0;
-    std::uint32_t first = kEmpty;  // as in Slot
-    std::uint32_t start = 0;       // the folded name in fold_pool_
-    std::uint32_t length = 0;
-    std::uint32_t group = 0;       // its entries in fold_entries_
-  };
-  // The slot of the folded name of `text`'s first `length` bytes, whose hash
-  // is `hash`; nullptr when there is none.
-  const FoldSlot* foldnamed(const char* text, std::size_t length, std::uint32_t hash) const;
-  // Adds entry `index` under the folded name of `name`.
-  void addfolded(std::string_view name, long index);
+  NameIndex<ExactKeys> exact_;  // knows the shapes of the names of identifier bytes alone
+  std::vector<std::size_t> odd_lengths_;  // distinct rising lengths of the names with another byte
   bool folding_ = false;
-  std::vector<std::vector<long>> fold_entries_;
-  std::vector<FoldSlot> fold_slots_;  // a power of two, when kept
-  std::size_t fold_used_ = 0;
-  std::vector<std::uint64_t> fold_filter_;
-  std::string fold_pool_;
-  bool fold_leads_[256] = {};   // folded first bytes of the names
-  std::uint64_t fold_lengths_ = 0;  // as lengths_, for every name
+  NameIndex<FoldedKeys> folded_;  // every name, when kept; knows the shapes of all
 };
 
 // Equal verb names in groups, so that every pair of equal names can be listed
@@ -233,13 +270,13 @@ class WordGroups {
 };
 
 // The three tables and their look-up structures, kept in step: entries are
-// added and discarded only through these methods. The entries are read
-// directly (vname, vword, vact); the last index of each is its size less 1.
+// added and discarded only through these methods, and the index of an entry
+// is its place in its table. The entries are read directly.
 class VerbTable {
  public:
   VerbTable() = default;
   // A table for the reading `rules`, whose action index follows its rules.
-  explicit VerbTable(const Rules& rules) : actions(rules) {}
+  explicit VerbTable(const Rules& rules) : actionindex(rules) {}
 
   // Appends the verb object `name`, whose header is in file entry `file`;
   // returns its index.
@@ -247,11 +284,10 @@ class VerbTable {
   // Appends the verb name `word` of verb `verb` (-1 before the first
   // header), from line `line` of file entry `file`; returns its index.
   long addword(std::string word, long verb, long file = 0, long line = 0);
-  // Appends the verb action `name` of kind `kind` ('d' or 'i') of verb
-  // `verb`, from line `line` of file entry `file`. Returns every entry with
-  // that name, in index order, the new one last; valid until the next add.
-  const std::vector<long>& addaction(std::string_view name, char kind, long verb, bool disambig = false,
-                                     long file = 0, long line = 0);
+  // Appends the verb action `name` of kind `kind` of verb `verb`, from line
+  // `line` of file entry `file`. Returns every entry with that name, in
+  // index order, the new one last; valid until the next add.
+  const std::vector<long>& addaction(std::string_view name, ActionKind kind, long verb, long file = 0, long line = 0);
 
   // Marks every live verb named `name` dead, with its verb names and its
   // verb actions.
@@ -261,15 +297,11 @@ class VerbTable {
   // Marks action entry `index` dead.
   void discardaction(long index);
 
-  long lastverb() const { return lastverb_; }
-  long lastword() const { return lastword_; }
-  long lastact() const { return lastact_; }
-
-  std::deque<VerbEntry> vname;
-  std::deque<WordEntry> vword;
-  std::deque<ActionEntry> vact;
-  ActionIndex actions;
-  WordGroups words;
+  std::deque<VerbEntry> verbs;      // the verb objects
+  std::deque<WordEntry> words;      // the verb names
+  std::deque<ActionEntry> actions;  // the verb actions
+  ActionIndex actionindex;          // the actions by their names
+  WordGroups wordgroups;            // the verb names by their words
 
  private:
   // The verb names and the actions of each verb, by its index + 1 (0 holds
@@ -280,9 +312,6 @@ class VerbTable {
     EntryChain actions;
   };
   std::deque<Owned> owned_ = std::deque<Owned>(1);
-  long lastverb_ = -1;
-  long lastword_ = -1;
-  long lastact_ = -1;
 };
 
 }  // namespace paldrune

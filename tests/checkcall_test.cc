@@ -1,6 +1,6 @@
 // The call check: each call's outcome, its console text, its error record and
 // the look-ahead result, and the recognition of "pass" before a call.
-#include "check/chcall.h"
+#include "check/checkcall.h"
 
 #include <gtest/gtest.h>
 
@@ -27,25 +27,28 @@ struct CallCase {
 };
 
 // The form of the call whose prefix begins `text`.
-int formof(const char* text) {
-  if (std::strncmp(text, "verDo", 5) == 0) return 1;
-  if (std::strncmp(text, "verIo", 5) == 0) return 2;
-  if (std::strncmp(text, "do", 2) == 0) return 3;
-  return 4;
+CallForm formof(const char* text) {
+  if (std::strncmp(text, "verDo", 5) == 0) return CallForm::verify_do;
+  if (std::strncmp(text, "verIo", 5) == 0) return CallForm::verify_io;
+  if (std::strncmp(text, "do", 2) == 0) return CallForm::action_do;
+  return CallForm::action_io;
 }
 
-// Runs chcall on the case's call in `r`, by the run's rules, and checks
+// The length of the prefix of call form `form`.
+long prefixof(CallForm form) { return form == CallForm::verify_do || form == CallForm::verify_io ? 5 : 2; }
+
+// Runs checkcall on the case's call in `r`, by the run's rules, and checks
 // everything it reports.
 void check(CapturedRun& r, const CallCase& c) {
   const std::string line = c.line;
   const std::size_t start = line.find(c.at);
   ASSERT_NE(start, std::string::npos) << c.line;
-  const int form = formof(c.at);
-  const long pos = static_cast<long>(start) + (form <= 2 ? 5 : 2);
+  const CallForm form = formof(c.at);
+  const long pos = static_cast<long>(start) + prefixof(form);
   const long calls = r.counts.calls;
   const long errors = r.counts.errors;
 
-  const bool result = chcall(r.work, line.c_str(), pos, form, r.lastact(), lastprefix(r.rules, line.c_str()));
+  const bool result = checkcall(r.work, line.c_str(), pos, form, lastprefix(r.rules, line.c_str()));
   r.flush();
 
   std::string console;
@@ -72,24 +75,24 @@ void check(CapturedRun& r, const CallCase& c) {
   EXPECT_EQ(r.counts.errors - errors, c.outcome == kError ? 1 : 0) << c.line;
 }
 
-// Line 57 of ROOMS.T, with the actions Take and Drop of kind 'd', PutIn of
-// kind 'i', and a later ioAction Take of another verb, read by `rules`.
+// Line 57 of ROOMS.T, with the doActions Take and Drop, the ioAction PutIn,
+// and a later ioAction Take of another verb, read by `rules`.
 struct Game : CapturedRun {
   explicit Game(const Rules& rules = kClassic) : CapturedRun({"ROOMS.T"}, rules) {
     at.linenum = 57;
     const long take = verb("takeVerb", 0);
     const long drop = verb("dropVerb", 0);
     const long put = verb("putVerb", 0);
-    act("Take", 'd', take);
-    act("Drop", 'd', drop);
-    act("PutIn", 'i', put);
-    act("Take", 'i', put);
+    act("Take", ActionKind::doaction, take);
+    act("Drop", ActionKind::doaction, drop);
+    act("PutIn", ActionKind::ioaction, put);
+    act("Take", ActionKind::ioaction, put);
   }
 };
 
 constexpr const char* kSyntax = "Syntax Error on takeVerb verb call ";
 
-TEST(Chcall, Outcomes) {
+TEST(Checkcall, Outcomes) {
   const CallCase cases[] = {
       // Verified, with the look-ahead starting prefix length + 1 after the ')'.
       {"verDoTake(a)) xx.do\n", "verDoTake", kVerified, "verDoTake(a)", 1},
@@ -163,7 +166,7 @@ TEST(Chcall, Outcomes) {
 // byte that is neither letter nor digit, unless an earlier entry matches.
 // In the compiler reading a call whose action name is followed by "->" is
 // a redirection to another object's method: no argument list is looked for.
-TEST(Chcall, Redirections) {
+TEST(Checkcall, Redirections) {
   const CallCase cases[] = {
       {"doTake -> heads;\n", "doTake", kVerified, "doTake -> heads", 0},
       {"doTake->heads_2(x) doDrop\n", "doTake", kVerified, "doTake->heads_2", 1},
@@ -192,7 +195,7 @@ constexpr const char* kFewPut = "Too few arguments in putVerb call ";
 // strings and comments passed over, and a word that names an action in
 // another case is an error. Each call beside what the classic reading makes
 // of the same line.
-TEST(Chcall, CompilerReading) {
+TEST(Checkcall, CompilerReading) {
   const struct {
     CallCase tads;
     Outcome classic;
@@ -247,30 +250,32 @@ TEST(Chcall, CompilerReading) {
 }
 
 // The error of an action name in the wrong case names the action in its own
-// spelling and its verb: the first live action of that folded name among
-// the entries up to the last one, in index order.
-TEST(Chcall, WrongCase) {
+// spelling and its verb: the first live action of that folded name, in
+// index order.
+TEST(Checkcall, WrongCase) {
   constexpr const char* kLine = "verDoLookIn(actor) = { \"You see a pulley. \"; }\n";
   const struct {
     bool discard_first;  // the first entry, Lookin, is discarded
-    long lastact;
+    std::size_t entries;  // of Lookin, Look and LOOKIN, the first so many are in the table
     const char* first;  // the record's first part; nullptr for No match
   } cases[] = {
-      {false, 2, "Action name in wrong case ('Lookin') in lookinVerb call "},
-      {true, 2, "Action name in wrong case ('LOOKIN') in shoutVerb call "},
-      {false, 0, "Action name in wrong case ('Lookin') in lookinVerb call "},
-      {true, 1, nullptr},
+      {false, 3, "Action name in wrong case ('Lookin') in lookinVerb call "},
+      {true, 3, "Action name in wrong case ('LOOKIN') in shoutVerb call "},
+      {false, 1, "Action name in wrong case ('Lookin') in lookinVerb call "},
+      {true, 2, nullptr},
   };
   for (const auto& c : cases) {
     CapturedRun r({"ROOMS.T"}, kCompiler);
     r.at.linenum = 12;
-    r.act("Lookin", 'd', r.verb("lookinVerb", 0));
-    r.act("Look", 'd', r.verb("lookVerb", 0));
-    r.act("LOOKIN", 'd', r.verb("shoutVerb", 0));
+    const struct {
+      const char* name;
+      const char* verb;
+    } actions[] = {{"Lookin", "lookinVerb"}, {"Look", "lookVerb"}, {"LOOKIN", "shoutVerb"}};
+    for (std::size_t k = 0; k < c.entries; ++k) r.act(actions[k].name, ActionKind::doaction, r.verb(actions[k].verb, 0));
     if (c.discard_first) {
       r.table.discardaction(0);
     }
-    EXPECT_FALSE(chcall(r.work, kLine, 5, 1, c.lastact, lastprefix(kCompiler, kLine)));
+    EXPECT_FALSE(checkcall(r.work, kLine, 5, CallForm::verify_do, lastprefix(kCompiler, kLine)));
     r.flush();
     if (c.first == nullptr) {
       EXPECT_EQ(r.console, "");
@@ -287,7 +292,7 @@ TEST(Chcall, WrongCase) {
 
 // With findings as lines, the error is a line as well, with a note at the
 // action's definition; the record and the count are the same.
-TEST(Chcall, WrongCaseAsAFindingLine) {
+TEST(Checkcall, WrongCaseAsAFindingLine) {
   constexpr const char* kLine = "\t\tverDoLookIn(actor) = { \"You see a pulley. \"; }\n";
   std::string findings;
   Channel lines;
@@ -299,9 +304,9 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
   r.paths({"src/rooms.t"});
   r.at.linenum = 12;
   r.at.line = 12;
-  r.act("Lookin", 'd', r.verb("lookinVerb", 0));
-  r.table.vact.back().line = 3;  // where the doAction line stands
-  chcall(r.work, kLine, 7, 1, r.lastact(), lastprefix(kCompiler, kLine));
+  r.act("Lookin", ActionKind::doaction, r.verb("lookinVerb", 0));
+  r.table.actions.back().line = 3;  // where the doAction line stands
+  checkcall(r.work, kLine, 7, CallForm::verify_do, lastprefix(kCompiler, kLine));
   r.flush();
   lines.flush();
   EXPECT_EQ(findings,
@@ -317,7 +322,7 @@ TEST(Chcall, WrongCaseAsAFindingLine) {
 
 // An ioAction flagged disambigDobjFirst: verDo takes the actor alone, verIo
 // the actor and the direct object; do and io as for any ioAction.
-TEST(Chcall, DisambigDobjFirst) {
+TEST(Checkcall, DisambigDobjFirst) {
   const CallCase cases[] = {
       {"verDoAskAbout(actor)\n", "verDoAskAbout", kVerified, "verDoAskAbout(actor)", 0},
       {"verDoAskAbout(actor, io)\n", "verDoAskAbout", kError, "Too many arguments in askVerb call ", 1},
@@ -329,12 +334,12 @@ TEST(Chcall, DisambigDobjFirst) {
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"}, kCompiler);
     r.at.linenum = 57;
-    r.act("AskAbout", 'i', r.verb("askVerb", 0), true);
+    r.act("AskAbout", ActionKind::ioaction_dobj_first, r.verb("askVerb", 0));
     check(r, c);
   }
 }
 
-TEST(Chcall, EmptyActionName) {
+TEST(Checkcall, EmptyActionName) {
   const CallCase cases[] = {
       {"undo;\n", "do;", kError, "Syntax Error on dropVerb verb call ", 0},
       {"undo(x)\n", "do(", kVerified, "do(x)", 0},
@@ -344,15 +349,15 @@ TEST(Chcall, EmptyActionName) {
   for (const CallCase& c : cases) {
     CapturedRun r({"ROOMS.T"});
     r.at.linenum = 57;
-    r.act("Take", 'd', r.verb("takeVerb", 0));
-    r.act("", 'd', r.verb("dropVerb", 0));
+    r.act("Take", ActionKind::doaction, r.verb("takeVerb", 0));
+    r.act("", ActionKind::doaction, r.verb("dropVerb", 0));
     check(r, c);
   }
 }
 
 // After No match the look-ahead start depends on the name of the table's last
 // action, whatever the line holds.
-TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
+TEST(Checkcall, NoMatchLookAheadUsesTheLastActionName) {
   const struct {
     const char* last;
     bool lookahead;
@@ -361,17 +366,17 @@ TEST(Chcall, NoMatchLookAheadUsesTheLastActionName) {
     CapturedRun r({"ROOMS.T"});
     r.at.linenum = 57;
     const long take = r.verb("takeVerb", 0);
-    r.act("Take", 'd', take);
-    r.act(c.last, 'd', take);
+    r.act("Take", ActionKind::doaction, take);
+    r.act(c.last, ActionKind::doaction, take);
     check(r, {"undo(x); doTake(a)\n", "do(", kNoMatch, "", c.lookahead});
   }
 }
 
-TEST(Chcall, EmptyActionTableMatchesNothing) {
+TEST(Checkcall, EmptyActionTableMatchesNothing) {
   CapturedRun r({"ROOMS.T"});
   r.verb("takeVerb", 0);
   const char* line = "doTake(a); doDrop(b)\n";
-  EXPECT_FALSE(chcall(r.work, line, 2, 3, -1, lastprefix(kClassic, line)));
+  EXPECT_FALSE(checkcall(r.work, line, 2, CallForm::action_do, lastprefix(kClassic, line)));
   r.flush();
   EXPECT_EQ(r.console, "");
   EXPECT_EQ(r.errors, "");
@@ -380,7 +385,7 @@ TEST(Chcall, EmptyActionTableMatchesNothing) {
 
 // The file name fills a field of 12 and is never cut; the line number a field
 // of 5. The record shows the current line and file.
-TEST(Chcall, FieldWidths) {
+TEST(Checkcall, FieldWidths) {
   const struct {
     const char* file;
     long linenum;
@@ -399,16 +404,16 @@ TEST(Chcall, FieldWidths) {
     CapturedRun r({"ADV.T", c.file});
     r.at.file = 1;
     r.at.linenum = c.linenum;
-    r.act("Take", 'd', r.verb("takeVerb", 0));
-    EXPECT_FALSE(chcall(r.work, "doTake(a)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a)\n")));
+    r.act("Take", ActionKind::doaction, r.verb("takeVerb", 0));
+    EXPECT_FALSE(checkcall(r.work, "doTake(a)\n", 2, CallForm::action_do, lastprefix(kClassic, "doTake(a)\n")));
     r.flush();
     EXPECT_EQ(r.console, c.verified);
 
     CapturedRun e({"ADV.T", c.file});
     e.at.file = 1;
     e.at.linenum = c.linenum;
-    e.act("Take", 'd', e.verb("takeVerb", 0));
-    chcall(e.work, "doTake(a, b)\n", 2, 3, 0, lastprefix(kClassic, "doTake(a, b)\n"));
+    e.act("Take", ActionKind::doaction, e.verb("takeVerb", 0));
+    checkcall(e.work, "doTake(a, b)\n", 2, CallForm::action_do, lastprefix(kClassic, "doTake(a, b)\n"));
     e.flush();
     EXPECT_EQ(e.console, c.block);
     EXPECT_EQ(e.errors, c.record);
@@ -416,13 +421,13 @@ TEST(Chcall, FieldWidths) {
 }
 
 // A call text of any length is shown whole.
-TEST(Chcall, LongCallTextShownWhole) {
+TEST(Checkcall, LongCallTextShownWhole) {
   Game game;
   const std::string call = "doTake(" + std::string(150, 'a') + ")";
   check(game, {("x." + call + "\n").c_str(), "doTake", kVerified, call.c_str(), 0});
 }
 
-TEST(Prev, Table) {
+TEST(Keywordbefore, Table) {
   const struct {
     const char* line;
     long pos;
@@ -447,37 +452,38 @@ TEST(Prev, Table) {
       {"  doTake;", 2, 0},
       {"p doTake;", 2, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(prev(kClassic, c.line, c.pos, "pass"), c.expected) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(keywordbefore(kClassic, c.line, c.pos, "pass"), c.expected) << c.line;
 }
 
 // Under -f gcc a call error is followed by a note at the line that defines
 // its action: what the call's method takes by the action's kind and the
 // form, and for a wrong count what the call has.
-TEST(Chcall, NoteWhereTheActionIsDefined) {
+TEST(Checkcall, NoteWhereTheActionIsDefined) {
+  using F = CallForm;
+  using K = ActionKind;
   const struct {
     const char* line;
-    int form;
-    char kind;
-    bool disambig;
+    CallForm form;
+    ActionKind kind;
     const char* note;
   } cases[] = {
-      {"verDoTake(a, b)", 1, 'd', false, "its doAction: verDoTake takes (actor); this call has 2"},
-      {"doTake()", 3, 'd', false, "its doAction: doTake takes (actor); this call has 0"},
-      {"verIoTake(a)", 2, 'd', false, "its doAction, which has no verIo or io method"},
+      {"verDoTake(a, b)", F::verify_do, K::doaction, "its doAction: verDoTake takes (actor); this call has 2"},
+      {"doTake()", F::action_do, K::doaction, "its doAction: doTake takes (actor); this call has 0"},
+      {"verIoTake(a)", F::verify_io, K::doaction, "its doAction, which has no verIo or io method"},
       // A doAction has no verIo or io method to describe, whatever else is
       // wrong with the call: no list, an illegal name, the name's case.
-      {"verIoTake;", 2, 'd', false, "its doAction, which has no verIo or io method"},
-      {"ioTake(1)", 4, 'd', false, "its doAction, which has no verIo or io method"},
-      {"ioTakE(a)", 4, 'd', false, "its doAction, which has no verIo or io method"},
-      {"verIoTake;", 2, 'i', false, "its ioAction: verIoTake takes (actor)"},
-      {"verDoTake(a)", 1, 'i', false, "its ioAction: verDoTake takes (actor, iobj); this call has 1"},
-      {"verIoTake(a, b)", 2, 'i', false, "its ioAction: verIoTake takes (actor); this call has 2"},
-      {"doTake(a)", 3, 'i', false, "its ioAction: doTake takes (actor, iobj); this call has 1"},
-      {"ioTake(a)", 4, 'i', false, "its ioAction: ioTake takes (actor, dobj); this call has 1"},
-      {"verDoTake(a, b)", 1, 'i', true, "its ioAction with disambigDobjFirst: verDoTake takes (actor); this call has 2"},
-      {"verIoTake(a)", 2, 'i', true, "its ioAction with disambigDobjFirst: verIoTake takes (actor, dobj); this call has 1"},
-      {"doTake(a, 1)", 3, 'i', true, "its ioAction with disambigDobjFirst: doTake takes (actor, iobj)"},
-      {"ioTake", 4, 'i', true, "its ioAction with disambigDobjFirst: ioTake takes (actor, dobj)"},
+      {"verIoTake;", F::verify_io, K::doaction, "its doAction, which has no verIo or io method"},
+      {"ioTake(1)", F::action_io, K::doaction, "its doAction, which has no verIo or io method"},
+      {"ioTakE(a)", F::action_io, K::doaction, "its doAction, which has no verIo or io method"},
+      {"verIoTake;", F::verify_io, K::ioaction, "its ioAction: verIoTake takes (actor)"},
+      {"verDoTake(a)", F::verify_do, K::ioaction, "its ioAction: verDoTake takes (actor, iobj); this call has 1"},
+      {"verIoTake(a, b)", F::verify_io, K::ioaction, "its ioAction: verIoTake takes (actor); this call has 2"},
+      {"doTake(a)", F::action_do, K::ioaction, "its ioAction: doTake takes (actor, iobj); this call has 1"},
+      {"ioTake(a)", F::action_io, K::ioaction, "its ioAction: ioTake takes (actor, dobj); this call has 1"},
+      {"verDoTake(a, b)", F::verify_do, K::ioaction_dobj_first, "its ioAction with disambigDobjFirst: verDoTake takes (actor); this call has 2"},
+      {"verIoTake(a)", F::verify_io, K::ioaction_dobj_first, "its ioAction with disambigDobjFirst: verIoTake takes (actor, dobj); this call has 1"},
+      {"doTake(a, 1)", F::action_do, K::ioaction_dobj_first, "its ioAction with disambigDobjFirst: doTake takes (actor, iobj)"},
+      {"ioTake", F::action_io, K::ioaction_dobj_first, "its ioAction with disambigDobjFirst: ioTake takes (actor, dobj)"},
   };
   for (const auto& c : cases) {
     std::string findings;
@@ -489,11 +495,10 @@ TEST(Chcall, NoteWhereTheActionIsDefined) {
     r.out.quiet = true;
     r.paths({"rooms.t", "lib/verbs.t"});
     r.at.line = 9;
-    r.act("Take", c.kind, r.verb("takeVerb", 1), c.disambig);
-    r.table.vact.back().file = 1;
-    r.table.vact.back().line = 4;
-    const long prefix = c.form == 1 || c.form == 2 ? 5 : 2;
-    chcall(r.work, c.line, prefix, c.form, r.lastact(), lastprefix(kCompiler, c.line));
+    r.act("Take", c.kind, r.verb("takeVerb", 1));
+    r.table.actions.back().file = 1;
+    r.table.actions.back().line = 4;
+    checkcall(r.work, c.line, prefixof(c.form), c.form, lastprefix(kCompiler, c.line));
     lines.flush();
     const std::size_t note = findings.find('\n') + 1;
     EXPECT_EQ(findings.substr(note), std::string("lib/verbs.t:4: note: takeVerb defines 'Take' here as ") + c.note + "\n")

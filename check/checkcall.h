@@ -1,6 +1,6 @@
 // Checking the calls of verb actions' methods in the verification pass.
-#ifndef PALDRUNE_CHECK_CHCALL_H
-#define PALDRUNE_CHECK_CHCALL_H
+#ifndef PALDRUNE_CHECK_CHECKCALL_H
+#define PALDRUNE_CHECK_CHECKCALL_H
 
 #include <string_view>
 
@@ -11,14 +11,13 @@ namespace paldrune {
 // True when `keyword` is the word that stands last before `pos` in `line`,
 // with nothing but blanks between them and no pass stop of the rules right
 // before it.
-bool prev(const Rules& rules, const char* line, long pos, std::string_view keyword);
+bool keywordbefore(const Rules& rules, const char* line, long pos, std::string_view keyword);
 
-// Judges the call whose prefix of form `form` (1 "verDo", 2 "verIo", 3 "do",
-// 4 "io") ends at `pos` in `line`: finds the action named there among vact
-// entries 0 to `lastact`, counts the call, prints its "Verified" line or its
-// error block (with an error record) and returns the look-ahead: true when
-// a prefix text begins in the rest of the line, from the look-ahead start of
-// the outcome on. `lastprefix` is where the line's last prefix text
+// Judges the call whose prefix of form `form` ends at `pos` in `line`: finds
+// the verb action named there, counts the call, prints its "Verified" line
+// or its error block (with an error record) and returns the look-ahead: true
+// when a prefix text begins in the rest of the line, from the look-ahead
+// start of the outcome on. `lastprefix` is where the line's last prefix text
 // begins (-1 when it has none): a prefix text begins at or after a position
 // exactly when that one does.
 //
@@ -26,7 +25,7 @@ bool prev(const Rules& rules, const char* line, long pos, std::string_view keywo
 // the rules report action names in the wrong case, a word after the prefix
 // that names no action but equals one's name when letter case is ignored is
 // a call too, and an error (kind 31) on the first such action's verb.
-bool chcall(Checking& c, const char* line, long pos, int form, long lastact, long lastprefix);
+bool checkcall(Checking& c, const char* line, long pos, CallForm form, long lastprefix);
 
 }  // namespace paldrune
 

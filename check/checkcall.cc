@@ -1,4 +1,4 @@
-#include "check/chcall.h"
+#include "check/checkcall.h"
 
 #include <cstring>
 #include <string>
@@ -11,18 +11,8 @@ namespace paldrune {
 
 namespace {
 
-// The number of arguments a call of form `form` must pass to an action of
-// kind `kind`; 0 where the form is not allowed. An ioAction flagged
-// disambigDobjFirst has the compiler call verDo with the actor alone and
-// verIo with the actor and the direct object.
-long required(char kind, int form, bool disambig) {
-  if (kind == 'd') return form == 1 || form == 3 ? 1 : 0;
-  if (disambig && form <= 2) return form == 1 ? 1 : 2;
-  return form == 2 ? 1 : 2;
-}
-
 // The text of the call prefix of form `form`.
-std::string_view prefixtext(const Rules& rules, int form) {
+std::string_view prefixtext(const Rules& rules, CallForm form) {
   for (const PrefixRule& p : rules.prefixes) {
     if (p.form == form) return p.text;
   }
@@ -31,7 +21,7 @@ std::string_view prefixtext(const Rules& rules, int form) {
 
 }  // namespace
 
-bool prev(const Rules& rules, const char* line, long pos, std::string_view keyword) {
+bool keywordbefore(const Rules& rules, const char* line, long pos, std::string_view keyword) {
   if (pos == 0) return false;
   long i = pos - 1;
   while (rules.blank.has(line[i]) && i > 0) --i;
@@ -43,10 +33,10 @@ bool prev(const Rules& rules, const char* line, long pos, std::string_view keywo
   return true;
 }
 
-bool chcall(Checking& c, const char* line, long pos, int form, long lastact, long lastprefix) {
+bool checkcall(Checking& c, const char* line, long pos, CallForm form, long lastprefix) {
   const long prefix = static_cast<long>(prefixlength(c.rules, form));
   const long start = pos - prefix;
-  const auto& vact = c.table.vact;
+  const auto& actions = c.table.actions;
   // True when a prefix text begins at or after `from`.
   const auto ahead = [lastprefix](long from) { return lastprefix >= from; };
   // An error of kind `errkind` on the action of entry `entry`; `found` is
@@ -54,8 +44,7 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
   const auto report = [&](FindingKind errkind, long entry, long found) {
     CallError error{errkind, entry, prefixtext(c.rules, form), form};
     if (errkind == FindingKind::too_many_arguments || errkind == FindingKind::too_few_arguments) {
-      const ActionEntry& action = vact[static_cast<std::size_t>(entry)];
-      error.expected = required(action.kind, form, action.disambig);
+      error.expected = arguments(actions[static_cast<std::size_t>(entry)].kind, form);
       error.found = found;
     }
     error.text = line + start;
@@ -64,26 +53,28 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
     c.events.callerror(c.at, error);
   };
 
+  if (actions.empty()) return false;
   // The index gives the entry's kind and name length itself: the entry is
   // read only to report an error.
-  const ActionIndex::Found match = lastact < 0 ? ActionIndex::Found{} : c.table.actions.lookup(line + pos);
-  if (match.index < 0 || match.index > lastact) {
-    if (lastact < 0) return false;
+  const ActionIndex::Found match = c.table.actionindex.lookup(line + pos);
+  if (match.index < 0) {
     if (c.rules.wrong_case) {
       // The word after the prefix may name an action in another case.
-      const long near = c.table.actions.folded(line + pos);
-      if (near >= 0 && near <= lastact) {
+      const long near = c.table.actionindex.folded(line + pos);
+      if (near >= 0) {
         ++c.counts.calls;
         report(FindingKind::wrong_case, near, -1);
-        return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(near)].name.size()));
+        return ahead(pos + static_cast<long>(actions[static_cast<std::size_t>(near)].name.size()));
       }
     }
-    return ahead(pos + static_cast<long>(vact[static_cast<std::size_t>(lastact)].name.size()));
+    // No action is named: the look-ahead starts as far after the prefix as
+    // the last action's name is long.
+    return ahead(pos + static_cast<long>(actions.back().name.size()));
   }
   const long namelength = static_cast<long>(match.length);
 
   ++c.counts.calls;
-  const bool ioform = match.kind == 'd' && (form == 2 || form == 4);
+  const bool nomethod = arguments(match.kind, form) == 0;  // a doAction's verIo or io
   // An error on the action's verb, and the look-ahead from just after the
   // action name.
   long n = -1;  // the count of the argument list, once it is read
@@ -107,7 +98,7 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
       const long target = k;
       while (line[k] != '\0' && c.rules.word.has(line[k])) ++k;
       if (k == target) return fault(FindingKind::call_syntax);
-      if (ioform) return fault(FindingKind::io_form);
+      if (nomethod) return fault(FindingKind::io_form);
       verified("", k);
       return ahead(k);
     }
@@ -115,15 +106,15 @@ bool chcall(Checking& c, const char* line, long pos, int form, long lastact, lon
   const char* closing = nullptr;
   const ArgCount args = countargs(c.rules, line + pos, static_cast<std::size_t>(namelength), &closing);
   n = args.value();
-  if (args.is(ArgCount::nolist) && prev(c.rules, line, start, c.rules.pass)) {
+  if (args.is(ArgCount::nolist) && keywordbefore(c.rules, line, start, c.rules.pass)) {
     const long end = pos + namelength;
     verified("pass ", end + (line[end] != '\0' ? 1 : 0));
     return ahead(end + prefix + 1);
   }
   if (args.is(ArgCount::nolist) || args.is(ArgCount::unclosed)) return fault(FindingKind::call_syntax);
   if (args.is(ArgCount::illegalname)) return fault(FindingKind::call_name);
-  if (ioform) return fault(FindingKind::io_form);
-  const long needed = required(match.kind, form, match.disambig);
+  if (nomethod) return fault(FindingKind::io_form);
+  const long needed = arguments(match.kind, form);
   if (n < needed) return fault(FindingKind::too_few_arguments);
   if (n > needed) return fault(FindingKind::too_many_arguments);
   // A well-formed list has its ')': the call text ends there.
