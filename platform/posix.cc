@@ -174,10 +174,10 @@ std::string linktarget(const std::string& path) {
   return at;
 }
 
-std::string makenewfile(const std::string& near, int& error) {
-  const std::size_t slash = near.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : near.substr(0, slash + 1);
-  const std::string base = near.substr(slash == std::string::npos ? 0 : slash + 1);
+std::string makenewfile(const std::string& beside, int& error) {
+  const std::size_t slash = beside.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+  const std::string base = beside.substr(slash == std::string::npos ? 0 : slash + 1);
   for (int n = 0; n < 100; ++n) {
     const std::string path = folder + "." + base + ".new-" + std::to_string(getpid()) + "-" + std::to_string(n);
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0666);

@@ -75,9 +75,9 @@ std::string parentfolder(const std::string& path);
 // a link is followed too): the path of the link's target, or `path` itself.
 std::string linktarget(const std::string& path);
 
-// Makes a new, empty file in the folder of `near`, under a name that no
+// Makes a new, empty file in the folder of `beside`, under a name that no
 // file there has, and closes it: its path, or "" with `error` set.
-std::string makenewfile(const std::string& near, int& error);
+std::string makenewfile(const std::string& beside, int& error);
 // Puts the file `from` in the place of `to`, in one step: `to` is replaced
 // whole or not at all. `to` keeps its permissions where the system has
 // them. 0, or the errno.

@@ -301,11 +301,11 @@ std::string linktarget(const std::string& path) {
   return narrow(target);
 }
 
-std::string makenewfile(const std::string& near, int& error) {
-  const std::size_t slash = near.find_last_of("/\\");
-  const std::string folder = slash == std::string::npos ? std::string() : near.substr(0, slash + 1);
-  const std::string base = near.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (forbidden(near)) {
+std::string makenewfile(const std::string& beside, int& error) {
+  const std::size_t slash = beside.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+  const std::string base = beside.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (forbidden(beside)) {
     error = ENOENT;
     return {};
   }
