@@ -114,9 +114,10 @@ int openkept(const std::string& path, KeptFile& kept, std::string& about) {
     ::close(fd);
     return error;
   }
-  if (errno != ENOENT) return errno;
+  if (errno != ENOENT && errno != ENOTDIR) return errno;
   // No file yet: its folder must take one (through a link that leads
-  // nowhere, the folder of the file it names).
+  // nowhere, the folder of the file it names). A folder that is a file is
+  // told as such, as Windows tells it.
   about = parentfolder(linktarget(path));
   kept.folder = open(about.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY);
   if (kept.folder < 0) return errno;
