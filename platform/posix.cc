@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/system.h"
@@ -99,6 +101,107 @@ bool isdirectory(const std::string& path) {
 std::FILE* openread(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 
 std::FILE* openwrite(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+
+int openkept(const std::string& path, KeptFile& kept, std::string& about) {
+  kept = KeptFile{};
+  kept.path = path;
+  about = path;
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd >= 0) {
+    kept.file = fdopen(fd, "wb");  // the "w" of fdopen() does not truncate
+    if (kept.file != nullptr) return 0;
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
+  if (errno != ENOENT && errno != ENOTDIR) return errno;
+  // No file yet: its folder must take one (through a link that leads
+  // nowhere, the folder of the file it names). A folder that is a file is
+  // told as such, as Windows tells it.
+  about = parentfolder(linktarget(path));
+  kept.folder = open(about.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY);
+  if (kept.folder < 0) return errno;
+  if (access(about.c_str(), W_OK | X_OK) != 0) {
+    const int error = errno;
+    dropkept(kept);
+    return error;
+  }
+  return 0;
+}
+
+std::FILE* makekept(KeptFile& kept) {
+  std::FILE* file = kept.file;
+  kept.file = nullptr;
+  if (file != nullptr) {
+    struct stat st = {};
+    const int error = fstat(fileno(file), &st) != 0 ? errno : S_ISREG(st.st_mode) && ftruncate(fileno(file), 0) != 0 ? errno : 0;
+    if (error == 0) return file;
+    std::fclose(file);
+    errno = error;
+    return nullptr;
+  }
+  // The folder's descriptor makes room for the file's.
+  dropkept(kept);
+  return openwrite(kept.path);
+}
+
+void dropkept(KeptFile& kept) {
+  if (kept.file != nullptr) std::fclose(kept.file);
+  if (kept.folder >= 0) ::close(kept.folder);
+  kept.file = nullptr;
+  kept.folder = -1;
+}
+
+std::string parentfolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string linktarget(const std::string& path) {
+  std::string at = path;
+  // As many links as the system itself follows.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st = {};
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = readlink(at.c_str(), buffer.data(), buffer.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return at;
+    const std::string to(buffer.data(), static_cast<std::size_t>(n));
+    if (to.empty()) return at;
+    const std::size_t slash = at.rfind('/');
+    at = to[0] == '/' || slash == std::string::npos ? to : at.substr(0, slash + 1) + to;
+  }
+  return at;
+}
+
+std::string makenewfile(const std::string& beside, int& error) {
+  const std::size_t slash = beside.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+  const std::string base = beside.substr(slash == std::string::npos ? 0 : slash + 1);
+  for (int n = 0; n < 100; ++n) {
+    const std::string path = folder + "." + base + ".new-" + std::to_string(getpid()) + "-" + std::to_string(n);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) {
+      error = errno;
+      return {};
+    }
+  }
+  error = EEXIST;
+  return {};
+}
+
+int replacefile(const std::string& from, const std::string& to) {
+  struct stat st = {};
+  if (stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode)) chmod(from.c_str(), st.st_mode & 07777);
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int removefile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
 
 FileId fileid(std::FILE* file, bool* regular) {
   struct stat st = {};

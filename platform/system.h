@@ -47,6 +47,44 @@ bool isdirectory(const std::string& path);
 std::FILE* openread(const std::string& path);
 std::FILE* openwrite(const std::string& path);
 
+// A file opened for writing as openwrite() would open it, but as it is:
+// what it holds stays, and where there is no file none is made yet. On
+// POSIX systems its folder is held open in its place, so that the run uses
+// as many descriptors as with the file open, and runs out of them at the
+// same point.
+struct KeptFile {
+  std::FILE* file = nullptr;  // the file, where there is one
+  int folder = -1;            // else the descriptor that holds its folder (-1 none)
+  std::string path;
+};
+// Opens `path` so: 0, or the errno of the open that openwrite() would fail
+// with, and in `about` the path it concerns (the file, or its folder that
+// is not there or cannot take a new file).
+int openkept(const std::string& path, KeptFile& kept, std::string& about);
+// Empties the kept file (a regular one: a device or a pipe is left as it
+// is), or makes it: the stream, or nullptr with errno set. `kept` is left
+// holding nothing.
+std::FILE* makekept(KeptFile& kept);
+// Closes what `kept` holds, leaving the file as it was.
+void dropkept(KeptFile& kept);
+
+// The folder that holds `path`: the part before its last separator, "." for
+// a name alone.
+std::string parentfolder(const std::string& path);
+// The file that `path` names, through its links when it is one (a link to
+// a link is followed too): the path of the link's target, or `path` itself.
+std::string linktarget(const std::string& path);
+
+// Makes a new, empty file in the folder of `beside`, under a name that no
+// file there has, and closes it: its path, or "" with `error` set.
+std::string makenewfile(const std::string& beside, int& error);
+// Puts the file `from` in the place of `to`, in one step: `to` is replaced
+// whole or not at all. `to` keeps its permissions where the system has
+// them. 0, or the errno.
+int replacefile(const std::string& from, const std::string& to);
+// Removes the file `path`: 0, or the errno.
+int removefile(const std::string& path);
+
 // The id of an open file, and whether it is a regular file (one that can be
 // read twice).
 FileId fileid(std::FILE* file, bool* regular);

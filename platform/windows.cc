@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 #include "platform/process.h"
 #include "platform/system.h"
@@ -218,6 +219,123 @@ std::FILE* openwrite(const std::string& path) {
   }
   return _wfopen(wide(path).c_str(), L"wb");
 }
+
+int openkept(const std::string& path, KeptFile& kept, std::string& about) {
+  kept = KeptFile{};
+  kept.path = path;
+  about = path;
+  if (forbidden(path)) return ENOENT;
+  const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+      CloseHandle(h);
+      return EMFILE;
+    }
+    kept.file = _fdopen(fd, "wb");
+    if (kept.file != nullptr) return 0;
+    _close(fd);
+    return EMFILE;
+  }
+  const int error = lasterror();
+  if (error != ENOENT) return error;
+  // No file yet: its folder must be there to take one.
+  about = parentfolder(linktarget(path));
+  const DWORD attributes = GetFileAttributesW(wide(about).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return lasterror();
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ENOTDIR;
+}
+
+std::FILE* makekept(KeptFile& kept) {
+  std::FILE* file = kept.file;
+  kept.file = nullptr;
+  if (file == nullptr) return openwrite(kept.path);
+  const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  if (h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK) {
+    LARGE_INTEGER start = {};
+    if (SetFilePointerEx(h, start, nullptr, FILE_BEGIN) == 0 || SetEndOfFile(h) == 0) {
+      const int error = lasterror();
+      std::fclose(file);
+      errno = error;
+      return nullptr;
+    }
+  }
+  return file;
+}
+
+void dropkept(KeptFile& kept) {
+  if (kept.file != nullptr) std::fclose(kept.file);
+  kept.file = nullptr;
+}
+
+std::string parentfolder(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) {
+    const bool drive = path.size() >= 2 && path[1] == ':';
+    return drive ? path.substr(0, 2) : std::string(".");
+  }
+  if (slash == 0 || (slash == 2 && path[1] == ':')) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
+}
+
+std::string linktarget(const std::string& path) {
+  if (forbidden(path)) return path;
+  const std::wstring name = wide(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
+  const HANDLE h = lookhandle(name);  // opened through the link
+  if (h == INVALID_HANDLE_VALUE) return path;
+  std::wstring target(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(h, target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+  if (n >= target.size()) {
+    target.resize(n + 1);
+    n = GetFinalPathNameByHandleW(h, target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+  }
+  CloseHandle(h);
+  if (n == 0 || n >= target.size()) return path;
+  target.resize(n);
+  // \\?\C:\... names a drive's file, \\?\UNC\server\... a share's.
+  if (target.rfind(L"\\\\?\\UNC\\", 0) == 0) return "\\\\" + narrow(target.substr(8));
+  if (target.rfind(L"\\\\?\\", 0) == 0) return narrow(target.substr(4));
+  return narrow(target);
+}
+
+std::string makenewfile(const std::string& beside, int& error) {
+  const std::size_t slash = beside.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+  const std::string base = beside.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (forbidden(beside)) {
+    error = ENOENT;
+    return {};
+  }
+  for (int n = 0; n < 100; ++n) {
+    const std::string path =
+        folder + "." + base + ".new-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n);
+    const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+      CloseHandle(h);
+      return path;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+      error = lasterror();
+      return {};
+    }
+  }
+  error = EEXIST;
+  return {};
+}
+
+int replacefile(const std::string& from, const std::string& to) {
+  if (forbidden(to)) return ENOENT;
+  if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    return lasterror();
+  }
+  return 0;
+}
+
+int removefile(const std::string& path) { return DeleteFileW(wide(path).c_str()) != 0 ? 0 : lasterror(); }
 
 FileId fileid(std::FILE* file, bool* regular) {
   const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));

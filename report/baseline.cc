@@ -1,5 +1,7 @@
 #include "report/baseline.h"
 
+#include <algorithm>
+
 #include "report/kinds.h"
 
 namespace paldrune {
@@ -16,27 +18,58 @@ std::string baselineline(const Finding& f) {
   return line;
 }
 
-void Baseline::read(std::string_view text) {
+bool isbaselineline(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos) return false;
+  for (const std::string_view severity : {std::string_view(": error: "), std::string_view(": warning: ")}) {
+    // The path may hold ": " itself: any place where the severity stands
+    // with a path before it and a text after it will do.
+    for (std::size_t at = line.find(severity, 1); at != std::string_view::npos; at = line.find(severity, at + 1)) {
+      if (at + severity.size() < line.size()) return true;
+    }
+  }
+  return false;
+}
+
+long Baseline::read(std::string_view text) {
+  long number = 0;
+  long bad = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) ++lines_[std::string(line)];
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    if (!isbaselineline(line)) {
+      if (bad == 0) bad = number;
+      continue;
+    }
+    lines_[std::string(line)].numbers.push_back(number);
   }
+  return bad;
 }
 
 bool Baseline::take(const std::string& line) {
   const auto it = lines_.find(line);
-  if (it == lines_.end() || it->second == 0) return false;
-  --it->second;
+  if (it == lines_.end() || it->second.taken == it->second.numbers.size()) return false;
+  ++it->second.taken;
   return true;
 }
 
 long Baseline::unmatched() const {
   long n = 0;
-  for (const auto& [line, left] : lines_) n += left;
+  for (const auto& [line, same] : lines_) n += static_cast<long>(same.numbers.size() - same.taken);
   return n;
+}
+
+std::vector<Baseline::Line> Baseline::unmatchedlines(std::size_t most) const {
+  std::vector<Line> left;
+  for (const auto& [line, same] : lines_) {
+    for (std::size_t i = same.taken; i < same.numbers.size(); ++i) left.push_back(Line{same.numbers[i], line});
+  }
+  std::sort(left.begin(), left.end(), [](const Line& a, const Line& b) { return a.number < b.number; });
+  if (left.size() > most) left.resize(most);
+  return left;
 }
 
 void KnownFilter::finding(const Finding& f) {

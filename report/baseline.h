@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scan/finding.h"
 
@@ -21,19 +22,40 @@ bool baselined(const Finding& finding);
 // "objects.t: error: Too few arguments in putVerb call: ioPutIn(actor)".
 std::string baselineline(const Finding& finding);
 
+// True when `line` has the form of a baseline line, "PATH: SEVERITY: TEXT"
+// with SEVERITY error or warning, as baselineline() makes them.
+bool isbaselineline(std::string_view line);
+
 // The lines of a baseline file, each standing for one finding.
 class Baseline {
  public:
+  // A line of the file: its number (from 1) and its text.
+  struct Line {
+    long number = 0;
+    std::string text;
+    bool operator==(const Line&) const = default;
+  };
+
   // Takes the lines of `text`: each ends at a line feed, a carriage return
-  // before it is dropped, and an empty line is none.
-  void read(std::string_view text);
-  // True when `line` is one of the lines not yet taken: it is taken.
+  // before it is dropped, and a line that is empty or blanks alone is none.
+  // 0, or the number of the first line that is no baseline line (one that
+  // holds a NUL byte, or has not their form); the good lines are taken all
+  // the same.
+  long read(std::string_view text);
+  // True when `line` is one of the lines not yet taken: it is taken, the
+  // first in the file of those equal to it.
   bool take(const std::string& line);
   // The lines that no finding took.
   long unmatched() const;
+  // The first `most` of them, in the file's order.
+  std::vector<Line> unmatchedlines(std::size_t most) const;
 
  private:
-  std::map<std::string, long, std::less<>> lines_;  // line -> how many are left
+  struct Same {
+    std::vector<long> numbers;  // of the lines equal to it, in order
+    std::size_t taken = 0;      // how many of them findings took
+  };
+  std::map<std::string, Same, std::less<>> lines_;
 };
 
 // Hands the findings of a run on to `inner`, the reporter of the format,

@@ -41,6 +41,29 @@ bool Channel::open(const char* path, LineEnd end) {
   return true;
 }
 
+bool Channel::reserve(const char* path, LineEnd end, int& error, std::string& about) {
+  close();
+  error = platform::openkept(path, kept_, about);
+  if (error != 0) return false;
+  reserved_ = true;
+  terminal_ = false;
+  end_ = end;
+  return true;
+}
+
+bool Channel::begin() {
+  if (!reserved_) return is_open();
+  reserved_ = false;
+  stream_ = platform::makekept(kept_);
+  if (stream_ == nullptr) {
+    fail(errno);
+    return false;
+  }
+  owned_ = true;
+  start();
+  return true;
+}
+
 void Channel::flush() {
   if (used_ == 0) return;
   std::string_view text(buffer_.get(), used_);
@@ -106,6 +129,10 @@ void Channel::writeout(std::string_view text) {
 }
 
 void Channel::close() {
+  if (reserved_) {
+    platform::dropkept(kept_);
+    reserved_ = false;
+  }
   flush();
   if (stream_ != nullptr && owned_) {
     if (std::ferror(stream_)) fail(EIO);

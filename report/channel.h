@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system.h"
+
 namespace paldrune {
 
 class Channel {
@@ -40,8 +42,18 @@ class Channel {
   void capture(std::string* sink);
   // Creates or empties the file `path` for writing; false when it cannot.
   bool open(const char* path, LineEnd end);
+  // Opens the file `path` for writing where open() would, but leaves what it
+  // holds, and makes no file where there is none: begin() empties or makes
+  // it, and writes go to it only after that. False when open() would fail:
+  // `error` is the errno and `about` the path it concerns (the file, or the
+  // folder that cannot take it).
+  bool reserve(const char* path, LineEnd end, int& error, std::string& about);
+  // Empties the file that reserve() opened, or makes it; false, with error()
+  // the errno, when it cannot. The channel is then open as after open().
+  bool begin();
   // Flushes and closes an opened file; later writes are dropped. Closing a
-  // channel that is not open does nothing.
+  // channel that is not open does nothing; a reserved file is left as it
+  // is.
   void close();
   // Hands all buffered output to the stream.
   void flush();
@@ -114,6 +126,8 @@ class Channel {
   std::FILE* stream_ = nullptr;
   std::string* sink_ = nullptr;
   bool owned_ = false;
+  bool reserved_ = false;    // reserve() has been, begin() not yet
+  platform::KeptFile kept_;  // what reserve() holds
   bool failed_ = false;
   int error_ = 0;
   bool cut_ = false;

@@ -236,9 +236,37 @@ Finding unreadablebaseline(std::string_view path, int error) {
   return f;
 }
 
-void stalebaseline(Channel& complaints, long count, std::string_view path) {
-  say(complaints, "paldrune: note: %d baseline lines matched nothing; --write-baseline %s writes a fresh one\n",
-      {count, path});
+Finding notbaseline(std::string_view path, long line) {
+  Finding f;
+  f.kind = FindingKind::fatal;
+  f.severity = Severity::fatal;
+  f.message.append(path).append(":").append(std::to_string(line)).append(": not a baseline line");
+  return f;
+}
+
+Finding baselineclash(std::string_view path) {
+  Finding f;
+  f.kind = FindingKind::fatal;
+  f.severity = Severity::fatal;
+  f.message.append("--write-baseline ").append(path).append(" names a file this run reads or writes");
+  return f;
+}
+
+Finding unwritablebaseline(std::string_view path, int error) {
+  Finding f;
+  f.kind = FindingKind::fatal;
+  f.severity = Severity::fatal;
+  f.message.append("Couldn't write baseline ").append(path).append(": ").append(std::strerror(error));
+  return f;
+}
+
+void stalebaseline(Channel& complaints, long count, std::string_view path, const std::vector<Baseline::Line>& first) {
+  if (count == 1) {
+    say(complaints, "paldrune: note: 1 baseline line matched nothing\n");
+  } else {
+    say(complaints, "paldrune: note: %d baseline lines matched nothing\n", {count});
+  }
+  for (const Baseline::Line& line : first) say(complaints, "%s:%d: %s\n", {path, line.number, line.text});
 }
 
 void tabhint(Channel& complaints, long count) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/baseline.h"
 #include "report/errors.h"
 
 namespace paldrune {
@@ -49,11 +50,17 @@ void usage(Channel& channel);
 void keptoverflow(Channel& complaints, std::string_view name);
 void mainisoutput(Channel& complaints, std::string_view name);
 void openerror(Channel& complaints, std::string_view name, int error);
-// A baseline at `path` that cannot be read (with `error`), as the fatal
-// finding of a run that stops before it begins; and, at the end of a run,
-// `count` lines of it that matched no finding.
+// A baseline at `path` that cannot be read (with `error`), or whose line
+// `line` is no baseline line, as the fatal finding of a run that stops
+// before it begins; and, at the end of a run, `count` lines of it that
+// matched no finding, the first of them `first`.
 Finding unreadablebaseline(std::string_view path, int error);
-void stalebaseline(Channel& complaints, long count, std::string_view path);
+Finding notbaseline(std::string_view path, long line);
+void stalebaseline(Channel& complaints, long count, std::string_view path, const std::vector<Baseline::Line>& first);
+// The fatal findings of --write-baseline `path`: it names a file the run
+// reads or writes, or its folder cannot take the new baseline (`error`).
+Finding baselineclash(std::string_view path);
+Finding unwritablebaseline(std::string_view path, int error);
 // The hints of a classic run: `count` lines that begin a verb definition
 // after a tab, and a file, `name`, read `count` times.
 void tabhint(Channel& complaints, long count);

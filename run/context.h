@@ -66,13 +66,13 @@ struct Run {
   int depth = 0;  // of the file being read: 0 for the main file
   WaitingFiles* waiting = nullptr;
 
-  // The filter of known findings, when one is in use, and the file its
-  // baseline of this run's errors goes to ("" none).
   // Hints for the classic reading are gathered (standard error is a
-  // terminal).
+  // terminal). The filter of known findings, when one is in use, and the
+  // file its baseline of this run's errors goes to (nullptr none).
   bool hints = false;
   const KnownFilter* known = nullptr;
-  std::string baselineout;
+  BaselineFile* baselineout = nullptr;
+  std::set<FileId> read;  // every input file opened, by its id
 
   std::size_t keepable = kMaxKept;  // bytes that may still be kept
   Channel* complaints = nullptr;    // where complaints about the run's circumstances go

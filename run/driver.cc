@@ -88,6 +88,29 @@ Opened openinput(Run& run, std::size_t entry) {
                    &run.folders, entry != 0 && run.out.findings != nullptr);
 }
 
+// Opens the report file of `channel` at `path` (the list file when `list`)
+// for writing, as the run begins, but as it stands: it is emptied, or made,
+// once the main file is open. False when it cannot be, which is told.
+bool reservereport(Run& run, Channel& channel, const std::string& path, bool list) {
+  int error = 0;
+  std::string about;
+  if (channel.reserve(path.c_str(), Channel::LineEnd::crlf, error, about)) return true;
+  classic::outputfailed(run.out, list);
+  classic::openerror(*run.complaints, about, error);
+  return false;
+}
+
+// Empties or makes the report files, once the main file is open: a run
+// that cannot open it leaves those of the last run as they were.
+void beginreports(Run& run, Channel& complaints) {
+  for (Channel* file : {&run.out.listfile, &run.out.errorfile}) {
+    if (file->begin()) continue;
+    classic::outputfailed(run.out, file == &run.out.listfile);
+    classic::openerror(complaints, outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile), file->error());
+    throw FatalExit{1};
+  }
+}
+
 // True when the main file is the list file or the error file in `dir` ("" the
 // working directory) as they stand: the run would empty it before reading it.
 // The main file is looked at, not opened: a FIFO's writer loses nothing.
@@ -190,7 +213,9 @@ class EntryReading {
       take(opened);
       entry().path = std::move(opened.path);
       const FileId id = fileid(input_.get(), &regular_);
+      if (id.known) run_.read.insert(id);
       if (run_.rules->includes_in_place && id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
+      if (entry_ == 0 && run_.phase == 0) beginreports(run_, control_.complaints());
       if (!regular_ && run_.phase == 0) {
         entry().kept = std::make_unique<KeptInput>();
         keep_ = entry().kept.get();
@@ -327,14 +352,8 @@ int check(Run& run, const std::string& argument, Control& control) {
   }
 
   classic::banner(out);
-  if (!out.listfile.open(listfile.c_str(), Channel::LineEnd::crlf)) {
-    classic::outputfailed(out, true);
-    return 1;
-  }
-  if (!out.errorfile.open(errorfile.c_str(), Channel::LineEnd::crlf)) {
-    classic::outputfailed(out, false);
-    return 1;
-  }
+  if (!reservereport(run, out.listfile, listfile, true)) return 1;
+  if (!reservereport(run, out.errorfile, errorfile, false)) return 1;
 
   Readers readers(control, run.rules->piece);
   Chain chain;
@@ -369,9 +388,18 @@ int check(Run& run, const std::string& argument, Control& control) {
       unwritten = true;
     }
   }
-  if (run.known != nullptr && !run.baselineout.empty() && writewhole(run.baselineout, run.known->gathered()) != 0) {
-    classic::writefailed(out, run.baselineout);
-    unwritten = true;
+  if (run.known != nullptr && run.baselineout != nullptr) {
+    // Looked at again now that every file of the run is known: an included
+    // file, or a report file made by the run, is not replaced.
+    const FileId target = run.baselineout->id();
+    if (target.known && (run.read.count(target) != 0 || target == pathid(listfile) || target == pathid(errorfile))) {
+      reportfinding(out, classic::baselineclash(run.baselineout->path()));
+      unwritten = true;
+    } else if (const int error = run.baselineout->write(run.known->gathered()); error != 0) {
+      classic::writefailed(out, run.baselineout->path());
+      classic::openerror(control.complaints(), run.baselineout->path(), error);
+      unwritten = true;
+    }
   }
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
                           static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
@@ -451,22 +479,42 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // kept out by a filter; a baseline is read before anything else is done.
   std::unique_ptr<Baseline> baseline;
   std::unique_ptr<KnownFilter> filter;
+  std::unique_ptr<BaselineFile> baselineout;
   if (reporter) {
+    // A stop before the run: nothing is read or written.
+    const auto stopbefore = [&](const Finding& fatal) {
+      reporter->finding(fatal);
+      reporter->end(1);
+      console.flush();
+      return 1;
+    };
     if (!settings.baseline.empty()) {
       std::string text;
       if (const int error = readwhole(settings.baseline, text); error != 0) {
-        reporter->finding(classic::unreadablebaseline(settings.baseline, error));
-        reporter->end(1);
-        console.flush();
-        return 1;
+        return stopbefore(classic::unreadablebaseline(settings.baseline, error));
       }
       baseline = std::make_unique<Baseline>();
-      baseline->read(text);
+      if (const long bad = baseline->read(text); bad != 0) return stopbefore(classic::notbaseline(settings.baseline, bad));
+    }
+    if (!settings.writebaseline.empty()) {
+      // The files known before the run that it must not replace: the main
+      // file and the report files as they stand. The included files are
+      // known at the end.
+      baselineout = std::make_unique<BaselineFile>(settings.writebaseline);
+      const FileId target = baselineout->id();
+      const FileId main = locateentry(args[0], upper(args[0]), {}, &run.folders).id;
+      if (target.known && (target == main || target == pathid(outputpath(run.outdir, kListFile)) ||
+                           target == pathid(outputpath(run.outdir, kErrorFile)))) {
+        return stopbefore(classic::baselineclash(settings.writebaseline));
+      }
+      if (const int error = baselineout->make(); error != 0) {
+        return stopbefore(classic::unwritablebaseline(settings.writebaseline, error));
+      }
     }
     filter = std::make_unique<KnownFilter>(*reporter, baseline.get(), settings.format == Style::sarif,
                                            !settings.writebaseline.empty());
     run.known = filter.get();
-    run.baselineout = settings.writebaseline;
+    run.baselineout = baselineout.get();
     run.out.console = nullptr;
     run.out.findings = filter.get();
     run.out.quiet = true;
@@ -518,7 +566,7 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   // they are closed here, if they are not yet.
   closeall(run.out);
   if (baseline && (status == 0 || status == 2) && baseline->unmatched() > 0) {
-    classic::stalebaseline(control.complaints(), baseline->unmatched(), settings.baseline);
+    classic::stalebaseline(control.complaints(), baseline->unmatched(), settings.baseline, baseline->unmatchedlines(3));
   }
   if (run.hints && !interrupted) hints(run, *settings.diagnostics);
   if (reporter) reporter->end(status);

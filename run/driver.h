@@ -50,7 +50,11 @@ struct Settings {
 // was found, 2 when errors were found, 1 for a wrong command line, a file
 // that cannot be opened or written, and every fatal error. A main file that
 // is the list file or the error file of the run is refused before anything
-// is written: status 1, with a complaint to `settings.diagnostics`.
+// is written: status 1, with a complaint to `settings.diagnostics`. The
+// report files are opened where the run begins but emptied, or made, only
+// once the main file is open: a run that cannot open it leaves them as they
+// were. A report file that cannot be opened is told on the console as ever,
+// and its reason (the file, or its folder) on `settings.diagnostics`.
 //
 // A run whose `settings.stop` turns nonzero stops at its next read of an
 // input file, or as soon as an open (that the signal may have cut short)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/system.h"
 #include "scan/chars.h"
@@ -207,6 +208,26 @@ int writewhole(const std::string& path, const std::string& text) {
   int error = wrote && std::fflush(f) == 0 ? 0 : (errno != 0 ? errno : EIO);
   if (std::fclose(f) != 0 && error == 0) error = errno != 0 ? errno : EIO;
   return error;
+}
+
+BaselineFile::BaselineFile(std::string path) : path_(std::move(path)), target_(platform::linktarget(path_)) {}
+
+BaselineFile::~BaselineFile() {
+  if (!fresh_.empty()) platform::removefile(fresh_);
+}
+
+int BaselineFile::make() {
+  int error = 0;
+  fresh_ = platform::makenewfile(target_, error);
+  return fresh_.empty() ? (error != 0 ? error : EACCES) : 0;
+}
+
+int BaselineFile::write(const std::string& text) {
+  if (fresh_.empty()) return ENOENT;
+  if (const int error = writewhole(fresh_, text); error != 0) return error;
+  if (const int error = platform::replacefile(fresh_, target_); error != 0) return error;
+  fresh_.clear();
+  return 0;
 }
 
 }  // namespace paldrune

@@ -103,6 +103,37 @@ int readwhole(const std::string& path, std::string& text);
 // Writes `text` as the whole file at `path`: 0, or the errno of what failed.
 int writewhole(const std::string& path, const std::string& text);
 
+// The file that --write-baseline names, replaced whole at the end of a run:
+// the new baseline is written to a file of its own in the same folder, made
+// before the run, and put in the old one's place in one step, so that a
+// write that fails or is cut short leaves the old baseline as it was. Where
+// the path is a link, the file it leads to is replaced. The new file is
+// removed however the run ends, unless it took the old one's place.
+class BaselineFile {
+ public:
+  explicit BaselineFile(std::string path);
+  BaselineFile(const BaselineFile&) = delete;
+  BaselineFile& operator=(const BaselineFile&) = delete;
+  ~BaselineFile();
+
+  // The path as given.
+  const std::string& path() const { return path_; }
+  // The id of the file it replaces, as it stands now (not known when there
+  // is none).
+  FileId id() const { return pathid(target_); }
+  // Makes the new file: 0, or the errno that tells why the folder cannot
+  // take it.
+  int make();
+  // Writes `text` to the new file and puts it in the place of the old one:
+  // 0, or the errno of what failed.
+  int write(const std::string& text);
+
+ private:
+  std::string path_;
+  std::string target_;  // the file replaced: the path, or the file it links to
+  std::string fresh_;   // the new file, "" when there is none
+};
+
 }  // namespace paldrune
 
 #endif

@@ -1,6 +1,7 @@
 // The baseline: its lines, the matching of findings to them, and the filter
 // that keeps known findings out of the formats and the exit status.
 #include "report/baseline.h"
+#include "report/classic.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,74 @@ TEST(Baseline, WritingOnly) {
   EXPECT_EQ(seen.findings.size(), 1u);
   EXPECT_EQ(seen.statistics_.known, -1);
   EXPECT_EQ(filter.gathered(), "game.t: error: Bad call: call(3)\n");
+}
+
+// A file given as a baseline must hold baseline lines alone, as
+// --write-baseline writes them: a game's source or a binary file is not
+// taken for one whose lines all matched nothing. read() tells the first
+// line that is not one.
+TEST(Baseline, TakesOnlyBaselineLines) {
+  using namespace std::string_literals;
+  const struct {
+    const char* title;
+    std::string text;
+    long bad;  // 0: a baseline
+  } cases[] = {
+      {"error lines", "game.t: error: Bad call: call(1)\nverbs.t: error: Verb Name \"x\" not unique\n", 0},
+      {"a warning", "game.t: warning: Odd: x\n", 0},
+      {"blank lines, CR LF, no last line feed", "\r\n  \t\ngame.t: error: Bad: x\r\n\ngame.t: error: Bad: y", 0},
+      {"a path holding ': '", "a: b.t: error: Bad: x\n", 0},
+      {"no finding without a place", "paldrune: error: Couldn't write to PALDRUNE.LST.\n", 0},
+      {"empty", "", 0},
+      {"a game's source", "/* The game. */\n#include \"verbs.t\"\n", 1},
+      {"a good line, then a comment", "game.t: error: Bad: x\n// known\n", 2},
+      {"a NUL in a line", "game.t: error: Bad: x\ngame.t: error: Bad\0call: x\n"s, 2},
+      {"binary", "\x7f" "ELF\x02\x01\x01\0\0\0"s, 1},
+      {"a note is no baseline line", "game.t: note: Verb Action 'x' not unique\n", 1},
+      {"no path", ": error: Bad: x\n", 1},
+      {"no text", "game.t: error: \n", 1},
+      {"the gcc line, with its number, is one", "game.t:4: error: Bad: x\n", 0},
+      {"no blank after the severity", "game.t: error:Bad\n", 1},
+  };
+  for (const auto& c : cases) {
+    Baseline baseline;
+    EXPECT_EQ(baseline.read(c.text), c.bad) << c.title;
+  }
+}
+
+// The lines that no finding took, in the file's order: of lines equal to
+// one another the first are taken. The note tells how many, one line
+// alone in the singular, and shows the first three as FILE:N: TEXT.
+TEST(Baseline, StaleLinesAreShownInTheFileOrder) {
+  Baseline baseline;
+  ASSERT_EQ(baseline.read("a.t: error: A: 1\n"
+                          "b.t: error: B: 2\n"
+                          "\n"
+                          "a.t: error: A: 1\n"
+                          "c.t: error: C: 3\n"
+                          "a.t: error: A: 1\n"),
+            0);
+  EXPECT_TRUE(baseline.take("a.t: error: A: 1"));
+  EXPECT_TRUE(baseline.take("c.t: error: C: 3"));
+  EXPECT_FALSE(baseline.take("c.t: error: C: 3"));
+  EXPECT_EQ(baseline.unmatched(), 3);
+  using Line = Baseline::Line;
+  EXPECT_EQ(baseline.unmatchedlines(3), (std::vector<Line>{{2, "b.t: error: B: 2"}, {4, "a.t: error: A: 1"}, {6, "a.t: error: A: 1"}}));
+  EXPECT_EQ(baseline.unmatchedlines(2).size(), 2u);
+
+  std::string told;
+  Channel complaints;
+  complaints.capture(&told);
+  classic::stalebaseline(complaints, 5, "known.txt", baseline.unmatchedlines(3));
+  classic::stalebaseline(complaints, 1, "known.txt", {{7, "d.t: error: D: 4"}});
+  complaints.flush();
+  EXPECT_EQ(told,
+            "paldrune: note: 5 baseline lines matched nothing\n"
+            "known.txt:2: b.t: error: B: 2\n"
+            "known.txt:4: a.t: error: A: 1\n"
+            "known.txt:6: a.t: error: A: 1\n"
+            "paldrune: note: 1 baseline line matched nothing\n"
+            "known.txt:7: d.t: error: D: 4\n");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -986,6 +987,116 @@ TEST(Baseline, WrittenOnceThenReadInAJob) {
       << after;
   EXPECT_NE(after.find("29 verb calls, 5 errors, 4 known\n"), std::string::npos) << after;
   EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3) << after;  // the error, its note, the closing line
+}
+
+// ---------------------------------------------------------------------------
+// --write-baseline never replaces a file that the run reads or writes, by
+// whatever name it is given: one known before the run (the main file, a
+// report file) stops it before anything is written; an included file, known
+// at the end, keeps the baseline from being written once the findings are
+// told. The file named is left as it was, and no new file is left behind.
+
+struct Overwrite {
+  const char* name;
+  std::vector<std::string> args;  // before the main file, game.t
+  const char* named;              // the file --write-baseline names
+  bool before;                    // refused before the run
+};
+
+class WriteBaselineRefused : public testing::TestWithParam<Overwrite> {};
+
+TEST_P(WriteBaselineRefused, LeavesTheFileAsItWas) {
+  const Overwrite& c = GetParam();
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putexample(dir.path());
+  fs::create_directory(dir / "out");
+  for (const char* file : {"PALDRUNE.LST", "PALDRUNE.ERR", "out/PALDRUNE.LST", "out/PALDRUNE.ERR"}) {
+    writefile(dir / file, std::string("last run's ") + file + "\r\n");
+  }
+  fs::create_symlink("game.t", dir / "link.t");
+  fs::create_hard_link(dir / "verbs.t", dir / "hard.t");
+  std::map<std::string, std::string> before;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (entry.is_regular_file()) before[entry.path().string()] = slurp(entry.path());
+  }
+  const auto names = listing(dir.path());
+
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+  const Fd errors = openat(dir / "..stderr", O_WRONLY | O_CREAT | O_TRUNC);
+  std::vector<std::string> args{"--tads", "-f", "gcc"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  args.insert(args.end(), {"--write-baseline", c.named, "game.t"});
+  EXPECT_EQ(finish(start(dir.path(), args, {in.get(), console.get(), errors.get()})), "exit 1");
+
+  const std::string refusal =
+      std::string("paldrune: fatal error: --write-baseline ") + c.named + " names a file this run reads or writes\n";
+  const std::string out = slurp(dir / "..stdout");
+  EXPECT_EQ(slurp(dir / "..stderr"), "");
+  EXPECT_EQ(listing(dir.path()), names);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.t"));
+  if (c.before) {
+    // Nothing was run, and every file is as it was.
+    EXPECT_EQ(out, refusal);
+    for (const auto& [path, bytes] : before) EXPECT_EQ(slurp(path), bytes) << path;
+    return;
+  }
+  // The findings, then the refusal in place of the baseline, then the
+  // closing line.
+  const std::size_t told = out.find(refusal);
+  ASSERT_NE(told, std::string::npos) << out;
+  EXPECT_LT(out.find("verbs.t:52: error: Syntax Error on jumpVerb verb definition"), told) << out;
+  EXPECT_EQ(out.substr(told + refusal.size()), "paldrune: 9 verbs, 18 verb names, 9 verb actions, 19 verb calls, 6 errors\n");
+  for (const char* file : {"game.t", "verbs.t", "objects.t"}) EXPECT_EQ(slurp(dir / file), slurp(kExamples / file)) << file;
+  // A run that went to its end wrote its report files.
+  EXPECT_NE(slurp(dir / "PALDRUNE.ERR").find("Duplicate Verb Name: 'put down'"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteBaselineRefused,
+    testing::Values(Overwrite{"MainFile", {}, "game.t", true}, Overwrite{"MainFileThroughALink", {}, "link.t", true},
+                    Overwrite{"ErrorFile", {}, "PALDRUNE.ERR", true},
+                    Overwrite{"ListFileOfTheOutputFolder", {"-o", "out"}, "out/PALDRUNE.LST", true},
+                    Overwrite{"IncludedFile", {}, "verbs.t", false},
+                    Overwrite{"IncludedFileThroughAHardLink", {}, "hard.t", false}),
+    [](const testing::TestParamInfo<Overwrite>& info) { return std::string(info.param.name); });
+
+// An old baseline is replaced whole by the new one, and through a link the
+// file it leads to is: the link stays. A run that stops (a missing include)
+// or whose write fails part way (a limit of the file size below the new
+// baseline's) leaves the old baseline whole, and no new file beside it.
+TEST(WriteBaseline, ReplacesTheOldOneWholeOrNotAtAll) {
+  Scratch dir;
+  ASSERT_TRUE(dir.ready());
+  putexample(dir.path());
+  fs::create_directory(dir / "ci");
+  writefile(dir / "ci/known.txt", "game.t: error: an old error\n");
+  fs::create_symlink("ci/known.txt", dir / "known.txt");
+  const Fd in = openat("/dev/null", O_RDONLY);
+  const auto run = [&](const std::string& game) {
+    const Fd console = openat(dir / "..stdout", O_WRONLY | O_CREAT | O_TRUNC);
+    return finish(start(dir.path(), {"--tads", "-f", "gcc", "--write-baseline", "known.txt", game},
+                        {in.get(), console.get(), console.get()}));
+  };
+  writefile(dir / "stops.t", "#include \"nothere.t\"\n");
+  EXPECT_EQ(run("stops.t"), "exit 1");
+  EXPECT_EQ(slurp(dir / "ci/known.txt"), "game.t: error: an old error\n");
+  EXPECT_EQ(listing(dir / "ci"), std::set<std::string>{"known.txt"});
+  // The console goes where no limit holds.
+  const Fd none = openat("/dev/null", O_WRONLY);
+  EXPECT_EQ(finish(start(dir.path(), {"--tads", "-f", "gcc", "--write-baseline", "known.txt", "game.t"},
+                         {in.get(), none.get(), none.get()}, {Limit{RLIMIT_FSIZE, 200}})),
+            "exit 1");
+  EXPECT_EQ(slurp(dir / "ci/known.txt"), "game.t: error: an old error\n");
+  EXPECT_EQ(listing(dir / "ci"), std::set<std::string>{"known.txt"});
+
+  EXPECT_EQ(run("game.t"), "exit 2");
+  EXPECT_TRUE(fs::is_symlink(dir / "known.txt"));
+  const std::string written = slurp(dir / "ci/known.txt");
+  EXPECT_EQ(written.substr(0, written.find('\n')), "verbs.t: error: Syntax Error on jumpVerb verb definition: verb = \"jump\"");
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 6) << written;
+  EXPECT_EQ(listing(dir / "ci"), std::set<std::string>{"known.txt"});
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,8 @@
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;
+putVerb: deepverb
+  verb = 'put'
+  ioAction(inPrep) = 'PutIn'
+;
