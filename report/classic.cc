@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "report/kinds.h"
 
@@ -228,36 +229,41 @@ void openerror(Channel& complaints, std::string_view name, int error) {
   say(complaints, "paldrune: %s: %s\n", {name, std::strerror(error)});
 }
 
-Finding unreadablebaseline(std::string_view path, int error) {
+namespace {
+
+// A fatal stop before the run, with no place and no source text.
+Finding fatalstop(std::string message) {
   Finding f;
   f.kind = FindingKind::fatal;
   f.severity = Severity::fatal;
-  f.message.append("Couldn't read baseline ").append(path).append(": ").append(std::strerror(error));
+  f.message = std::move(message);
   return f;
+}
+
+}  // namespace
+
+Finding unreadablebaseline(std::string_view path, int error) {
+  std::string message;
+  message.append("Couldn't read baseline ").append(path).append(": ").append(std::strerror(error));
+  return fatalstop(std::move(message));
 }
 
 Finding notbaseline(std::string_view path, long line) {
-  Finding f;
-  f.kind = FindingKind::fatal;
-  f.severity = Severity::fatal;
-  f.message.append(path).append(":").append(std::to_string(line)).append(": not a baseline line");
-  return f;
+  std::string message;
+  message.append(path).append(":").append(std::to_string(line)).append(": not a baseline line");
+  return fatalstop(std::move(message));
 }
 
 Finding baselineclash(std::string_view path) {
-  Finding f;
-  f.kind = FindingKind::fatal;
-  f.severity = Severity::fatal;
-  f.message.append("--write-baseline ").append(path).append(" names a file this run reads or writes");
-  return f;
+  std::string message;
+  message.append("--write-baseline ").append(path).append(" names a file this run reads or writes");
+  return fatalstop(std::move(message));
 }
 
 Finding unwritablebaseline(std::string_view path, int error) {
-  Finding f;
-  f.kind = FindingKind::fatal;
-  f.severity = Severity::fatal;
-  f.message.append("Couldn't write baseline ").append(path).append(": ").append(std::strerror(error));
-  return f;
+  std::string message;
+  message.append("Couldn't write baseline ").append(path).append(": ").append(std::strerror(error));
+  return fatalstop(std::move(message));
 }
 
 void stalebaseline(Channel& complaints, long count, std::string_view path, const std::vector<Baseline::Line>& first) {

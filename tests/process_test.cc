@@ -458,6 +458,19 @@ struct LongRunStop {
 
 class InterruptLongRun : public testing::TestWithParam<LongRunStop> {};
 
+// What a stopped run left (`got`, its console read already): "paldrune:
+// interrupted" on standard error, and of each output a start of a whole
+// run's, the console shorter than the whole.
+void expectstoppedstart(const Scratch& dir, const Outputs& whole, Outputs& got) {
+  got.errors = slurp(dir / "..stderr");
+  readfiles(dir.path(), got);
+  EXPECT_EQ(got.errors, "paldrune: interrupted\n");
+  EXPECT_TRUE(startof(got.console, whole.console));
+  EXPECT_LT(got.console.size(), whole.console.size());
+  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
+  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
+}
+
 TEST_P(InterruptLongRun, LeavesStartsOfAWholeRunAndEndsByTheSignal) {
   const LongRunStop& c = GetParam();
   const Outputs& whole = bigwhole();
@@ -489,13 +502,7 @@ TEST_P(InterruptLongRun, LeavesStartsOfAWholeRunAndEndsByTheSignal) {
     EXPECT_TRUE(readuntil(console.get(), got.console));
   }
 
-  got.errors = slurp(dir / "..stderr");
-  readfiles(dir.path(), got);
-  EXPECT_EQ(got.errors, "paldrune: interrupted\n");
-  EXPECT_TRUE(startof(got.console, whole.console));
-  EXPECT_LT(got.console.size(), whole.console.size());
-  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
-  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
+  expectstoppedstart(dir, whole, got);
   for (const std::string* file : {&got.list, &got.record}) {
     EXPECT_TRUE(file->empty() || file->ends_with("\r\n")) << "a file cut in a line";
   }
@@ -544,13 +551,7 @@ TEST(InterruptLongRunWrite, ThatHasPartlyWritten) {
   EXPECT_EQ(finish(run.pid, std::chrono::seconds(1)), "signal " + std::to_string(SIGTERM))
       << "a stop must end a write that has written a part";
   EXPECT_TRUE(readuntil(console, got.console));
-  got.errors = slurp(dir / "..stderr");
-  readfiles(dir.path(), got);
-  EXPECT_EQ(got.errors, "paldrune: interrupted\n");
-  EXPECT_TRUE(startof(got.console, whole.console));
-  EXPECT_LT(got.console.size(), whole.console.size());
-  EXPECT_TRUE(startof(got.list, whole.list)) << "PALDRUNE.LST";
-  EXPECT_TRUE(startof(got.record, whole.record)) << "PALDRUNE.ERR";
+  expectstoppedstart(dir, whole, got);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,0 @@
-takeVerb: deepverb
-  verb = 'take'
-  doAction = 'Take'
-;
-putVerb: deepverb
-  verb = 'put'
-  ioAction(inPrep) = 'PutIn'
-;
