@@ -42,21 +42,29 @@ struct Run {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
+  // What the run reads and how: the files, the reading's rules and engine,
+  // and where it stands.
   FileTable files;  // every file the run reads
-  Report out;
-  VerbTable table;
-  Where at;         // the line being read
-  Counts counts;    // of the statistics, besides the verb table's entries
-  ReportEvents events{out, table};
   const Rules* rules = &kClassic;  // the reading
   Engine engine = kDefaultEngine;
+  Phase phase = Phase::definitions;
+  Where at;  // the line being read
 
+  // What the checks build and find: the verb table, the statistics, and the
+  // events they hand to the reports.
+  VerbTable table;
+  long verb = -1;  // the verb being defined: the last one, unless modified
+  Counts counts;   // of the statistics, besides the verb table's entries
+  Report out;
+  ReportEvents events{out, table};
+
+  // The command line's settings: where files are looked for and written,
+  // and the names defined.
   std::vector<std::string> includes;  // folders searched for included files
   FolderNames folders;                // as read for the case-blind tries
   std::string outdir;                 // of the list and error files; "" the working directory
   std::vector<std::string> defines;   // the names defined at the start of each pass
   std::set<std::string> defined;      // the names defined now
-  int phase = 0;                // 0 definition pass, 1 verification pass
 
   // Reading includes in place: the entry of each name and of each file on
   // disk, and the entry that a directive asks to read now (-1 none).
@@ -66,18 +74,18 @@ struct Run {
   int depth = 0;  // of the file being read: 0 for the main file
   WaitingFiles* waiting = nullptr;
 
+  // The inputs' bounds: every input file opened, by its id, and the bytes
+  // that may still be kept of those that cannot be read twice.
+  std::set<FileId> read;
+  std::size_t keepable = kMaxKept;
+
   // Hints for the classic reading are gathered (standard error is a
   // terminal). The filter of known findings, when one is in use, and the
   // file its baseline of this run's errors goes to (nullptr none).
   bool hints = false;
   const KnownFilter* known = nullptr;
   BaselineFile* baselineout = nullptr;
-  std::set<FileId> read;  // every input file opened, by its id
-
-  std::size_t keepable = kMaxKept;  // bytes that may still be kept
-  Channel* complaints = nullptr;    // where complaints about the run's circumstances go
-
-  long verb = -1;  // the verb being defined: the last one, unless modified
+  Channel* complaints = nullptr;  // where complaints about the run's circumstances go
 
   // Appends an entry to the file table: `name` upper-cased, as messages show
   // it, and `written` as the command line or the directive of entry

@@ -206,7 +206,7 @@ class EntryReading {
     classic::opening(run_.out, entry().name);
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
-    if (run_.phase == 1 && entry().kept) {
+    if (run_.phase == Phase::calls && entry().kept) {
       replay_ = entry().kept.get();
     } else {
       Opened opened = run_.withdescriptors([&] { return openinput(run_, entry_); });
@@ -215,14 +215,14 @@ class EntryReading {
       const FileId id = fileid(input_.get(), &regular_);
       if (id.known) run_.read.insert(id);
       if (run_.rules->includes_in_place && id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
-      if (entry_ == 0 && run_.phase == 0) beginreports(run_, control_.complaints());
-      if (!regular_ && run_.phase == 0) {
+      if (entry_ == 0 && run_.phase == Phase::definitions) beginreports(run_, control_.complaints());
+      if (!regular_ && run_.phase == Phase::definitions) {
         entry().kept = std::make_unique<KeptInput>();
         keep_ = entry().kept.get();
       }
     }
     if (run_.rules->includes_in_place) entry().readin = run_.phase;
-    if (run_.phase == 0) classic::compiling(run_.out, entry().name);
+    if (run_.phase == Phase::definitions) classic::compiling(run_.out, entry().name);
     run_.at.linenum = 0;
     start(nullptr);
     while (!scan_->run()) {
@@ -262,11 +262,11 @@ class EntryReading {
     // The editor and machine formats leave out what suppression comments mark.
     if (run_.out.findings != nullptr && !entry().marks.complete()) reader_->survey(&entry().marks);
     // The hint of definitions after tabs counts each name's file once.
-    if (run_.hints && run_.phase == 0 && run_.named.at(entry().name) == static_cast<long>(entry_)) {
+    if (run_.hints && run_.phase == Phase::definitions && run_.named.at(entry().name) == static_cast<long>(entry_)) {
       reader_->survey(&entry().tabbed);
     }
     if (from != nullptr) reader_->skip(from->pieces);
-    scan_ = run_.phase == 0 ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
+    scan_ = run_.phase == Phase::definitions ? openscanfor(run_.engine, *run_.rules, Looking::definitions, *reader_, definitions_, from)
                             : openscanfor(run_.engine, *run_.rules, Looking::calls, *reader_, calls_, from);
     definitions_.scan = calls_.scan = scan_.get();
   }
@@ -358,10 +358,10 @@ int check(Run& run, const std::string& argument, Control& control) {
   Readers readers(control, run.rules->piece);
   Chain chain;
   run.waiting = &chain;
-  for (const int phase : {0, 1}) {
+  for (const Phase phase : {Phase::definitions, Phase::calls}) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
-    if (phase == 1) classic::verificationbegins(out);
+    if (phase == Phase::calls) classic::verificationbegins(out);
     if (run.rules->includes_in_place) {
       // Every other file is read from within the main file's reading.
       run.at.file = 0;

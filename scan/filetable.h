@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,10 @@ struct Where {
   long line = 0;     // the same line as an editor counts it
 };
 
+// The passes of a run over its files: the first gathers the verb
+// definitions, the second checks the calls against them.
+enum class Phase { definitions, calls };
+
 struct FileEntry {
   FileEntry(std::string n, std::string w, long from) : name(std::move(n)), written(std::move(w)), includer(from) {}
   std::string name;     // upper-cased, as messages show it
@@ -33,9 +38,10 @@ struct FileEntry {
   // place for the main file.
   SourcePlace directive;
   // Where the reading of includes in place found the file before opening
-  // it ("" for the usual tries), and the pass that last read it (-1 none).
+  // it ("" for the usual tries), and the pass that last read it (none
+  // before the first).
   std::string located;
-  int readin = -1;
+  std::optional<Phase> readin;
   // The bytes of a file that cannot be read twice, as the definition pass
   // read them, for the verification pass; nullptr for a file that is opened
   // again.

@@ -144,6 +144,12 @@ std::size_t LineReader::normalize(std::size_t from, std::size_t to) {
 // a line runs on past piece_ bytes, the byte that ends each full piece.
 void LineReader::mapends() {
   const std::size_t words = (size_ + 63) / 64;
+  maplinefeeds(words);
+  cutlongpieces(words);
+}
+
+// Sets the bit of every line feed of the block, and no bit past its end.
+void LineReader::maplinefeeds(std::size_t words) {
 #ifdef __SSE2__
   const __m128i lf = _mm_set1_epi8('\n');
   for (std::size_t w = 0; w < words; ++w) {
@@ -164,10 +170,13 @@ void LineReader::mapends() {
   if (size_ % 64 != 0) ends_[size_ / 64] &= (std::uint64_t{1} << (size_ % 64)) - 1;
   ends_[words] = 0;
   ends_[words + 1] = 0;
+}
 
-  // Walk the lines a word at a time: a line feed ends a line whatever its
-  // length, so only a stretch of more than piece_ bytes without one needs
-  // the ends of full pieces added.
+// Adds the ends of full pieces to the line feeds' bits, and sets where the
+// block's whole pieces end. It walks the lines a word at a time: a line feed
+// ends a line whatever its length, so only a stretch of more than piece_
+// bytes without one needs the ends of full pieces added.
+void LineReader::cutlongpieces(std::size_t words) {
   std::size_t start = 0;  // where the current piece begins
   cuts_.clear();
   for (std::size_t w = 0; w < words; ++w) {
@@ -190,6 +199,21 @@ void LineReader::mapends() {
 }
 
 bool LineReader::fill() {
+  carryover();
+  readblock();
+  if (failed_ || stopped_ || overflowed_ || size_ == 0) {
+    size_ = whole_ = 0;
+    return false;
+  }
+  mapends();
+  if (surveys_[0] != nullptr && whole_ != 0) surveyblock();
+  return true;
+}
+
+// Ends the block that was read: its last piece's next byte put back, its
+// pieces counted into the offset and the lines, and the rest of a piece that
+// goes on in the file moved to the front.
+void LineReader::carryover() {
   if (covered_ != nullptr) {
     *covered_ = hidden_;
     covered_ = nullptr;
@@ -197,13 +221,15 @@ bool LineReader::fill() {
   offset_ += whole_;
   lines_ += blocklines_;
   blocklines_ = 0;
-  // The rest of a piece that goes on in the file moves to the front.
   const std::size_t tail = size_ - whole_;
   if (tail != 0) std::memmove(text_, text_ + whole_, tail);
   size_ = tail;
   whole_ = 0;
   at_ = 0;
-  // Read until the block holds a whole piece, or the file is done.
+}
+
+// Reads until the block holds a whole piece, or the file is done.
+void LineReader::readblock() {
   while (!ended_ && size_ <= piece_) {
     std::size_t want = kBlockBytes - size_;
     if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
@@ -212,26 +238,22 @@ bool LineReader::fill() {
     if (got < want || left_ == 0) ended_ = true;
     size_ = normalize(size_, size_ + got);
   }
-  if (failed_ || stopped_ || overflowed_ || size_ == 0) {
-    size_ = whole_ = 0;
-    return false;
+}
+
+// Shows the surveys the block's whole pieces, before the scan can change
+// their bytes, with the lines the block holds.
+void LineReader::surveyblock() {
+  const bool start = nextstart_;
+  // The line feeds are the piece ends but the cuts and a last line's end
+  // without one: the bit map counts them.
+  const auto cutsin = static_cast<long>(std::lower_bound(cuts_.begin(), cuts_.end(), whole_) - cuts_.begin());
+  const bool lastcut = cutsin > 0 && cuts_[static_cast<std::size_t>(cutsin - 1)] == whole_ - 1;
+  blocklines_ = static_cast<long>(countbits(ends_, 0, whole_)) - cutsin -
+                (text_[whole_ - 1] != '\n' && !lastcut ? 1 : 0);
+  nextstart_ = text_[whole_ - 1] == '\n';
+  for (BlockSurvey* survey : surveys_) {
+    if (survey != nullptr) survey->block(text_, whole_, offset_, lines_, start);
   }
-  mapends();
-  if (surveys_[0] != nullptr && whole_ != 0) {
-    // Looked at before the scan can change the block's bytes.
-    const bool start = nextstart_;
-    // The line feeds are the piece ends but the cuts and a last line's end
-    // without one: the bit map counts them.
-    const auto cutsin = static_cast<long>(std::lower_bound(cuts_.begin(), cuts_.end(), whole_) - cuts_.begin());
-    const bool lastcut = cutsin > 0 && cuts_[static_cast<std::size_t>(cutsin - 1)] == whole_ - 1;
-    blocklines_ = static_cast<long>(countbits(ends_, 0, whole_)) - cutsin -
-                  (text_[whole_ - 1] != '\n' && !lastcut ? 1 : 0);
-    nextstart_ = text_[whole_ - 1] == '\n';
-    for (BlockSurvey* survey : surveys_) {
-      if (survey != nullptr) survey->block(text_, whole_, offset_, lines_, start);
-    }
-  }
-  return true;
 }
 
 char* LineReader::next(std::size_t& length) {

@@ -146,8 +146,17 @@ class LineReader {
   bool stopped() const { return stopped_; }
 
  private:
+  // The steps of fill(): the block's last piece handed back and the part of
+  // a piece left over moved to the front; the input read until the block
+  // holds a whole piece or the file ends; the bit map of piece ends made;
+  // the surveys shown the block's whole pieces.
+  void carryover();
+  void readblock();
   std::size_t normalize(std::size_t from, std::size_t to);
   void mapends();
+  void maplinefeeds(std::size_t words);
+  void cutlongpieces(std::size_t words);
+  void surveyblock();
 
   // Reads up to `want` bytes of the input into `to`; returns how many.
   std::size_t readinput(char* to, std::size_t want);
