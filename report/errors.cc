@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::string_view kNone = "(none)";
 
+// The words of the ERROR-EXIT line of a fatal stop, but for the include
+// directive not interpreted (which shows the directive) and the lack of
+// memory.
+constexpr const char* kFatalError = "Fatal error.\n";
+
 std::string_view withoutlinefeed(std::string_view text) {
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   return text;
@@ -97,12 +102,12 @@ void notinterpreted(Report& out, const Where& at, const char* line) {
 }
 
 void toomanyincludes(Report& out, const Where& at) {
-  fatalat(out, at, "Too many include files.", FatalCode::too_many_includes, "Fatal error.\n");
+  fatalat(out, at, "Too many include files.", FatalCode::too_many_includes, kFatalError);
 }
 
 void includesitself(Report& out, const Where& at, std::string_view name) {
   fatalat(out, at, "Include file " + std::string(name) + " includes itself.", FatalCode::include_includes_itself,
-          "Fatal error.\n");
+          kFatalError);
 }
 
 void ReportEvents::verbheader(const Where& at, std::string_view ident, bool modified) {
@@ -156,7 +161,7 @@ void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second
 
 void ReportEvents::quotestop(const Where& at, bool action, FatalCode code) {
   reportfinding(out_, findings::make(FindingKind::fatal, std::string(findings::badquotes(action)), out_.files->place(at)));
-  errexit(out_, code, "Fatal error.\n");
+  errexit(out_, code, kFatalError);
 }
 
 void ReportEvents::outofmemory(const Where& at, FatalCode code) { paldrune::outofmemory(out_, at, code); }
