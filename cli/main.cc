@@ -1,11 +1,11 @@
 // paldrune: checks the verbs of a TADS 2 game's sources.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/usage.h"
+#include "report/complaints.h"
+#include "report/usage.h"
 #include "platform/process.h"
 #include "platform/system.h"
 #include "run/driver.h"
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
   // A console that could not be written was dropped: the run went on to its
   // end, so that the list and error files are whole.
   if (console.failed()) {
-    paldrune::say(diagnostics, "paldrune: error writing standard output: %s\n", {std::strerror(console.error())});
+    paldrune::complaints::unwrittenoutput(diagnostics, console.error());
     status = 1;
   }
   // An interrupt ends the process by its signal, once all is written out.
   const int stopped = paldrune::stopsignal;
-  if (stopped != 0) paldrune::say(diagnostics, "paldrune: interrupted\n");
+  if (stopped != 0) paldrune::complaints::interrupted(diagnostics);
   diagnostics.flush();
   return stopped != 0 ? paldrune::dieby(stopped) : status;
 }

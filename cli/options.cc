@@ -2,16 +2,16 @@
 
 #include <string_view>
 
+#include "report/complaints.h"
+
 namespace paldrune {
 
 namespace {
 
-constexpr const char* kTryHelp = "Try 'paldrune --help' for more information.\n";
-
-CommandLine failing(std::string first) {
+CommandLine failing(std::string_view problem) {
   CommandLine line;
   line.action = CommandLine::Action::fail;
-  line.problem = "paldrune: " + std::move(first) + "\n" + kTryHelp;
+  line.problem = complaints::commandline(problem);
   return line;
 }
 
@@ -62,7 +62,7 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       } else if (value == "sarif") {
         s.format = Style::sarif;
       } else {
-        return "unknown format '" + value + "'";
+        return complaints::unknownformat(value);
       }
       break;
     case Valued::outdir:
@@ -77,7 +77,7 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       break;
     case Valued::baseline:
     case Valued::writebaseline:
-      if (value.empty()) return "option '" + spelt + "' needs an argument";
+      if (value.empty()) return complaints::needsargument(spelt);
       (what == Valued::baseline ? s.baseline : s.writebaseline) = value;
       break;
   }
@@ -119,25 +119,25 @@ CommandLine readline(const std::vector<std::string>& args) {
     const std::size_t equals = islong ? arg.find('=') : std::string::npos;
     const std::string spelt = islong ? arg.substr(0, equals) : arg.substr(0, 2);
     const ValuedOption* option = islong ? longoption(std::string_view(spelt).substr(2)) : shortoption(arg[1]);
-    if (option == nullptr) return failing("unknown option '" + arg + "'");
+    if (option == nullptr) return failing(complaints::unknownoption(arg));
     std::string value;
     if (islong ? equals != std::string::npos : arg.size() > 2) {
       value = arg.substr(islong ? equals + 1 : 2);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return failing("option '" + spelt + "' needs an argument");
+      return failing(complaints::needsargument(spelt));
     }
     const std::string problem = apply(option->what, value, spelt, s);
     if (!problem.empty()) return failing(problem);
   }
   // Names can be defined only for the reading that obeys conditionals,
   // wherever on the line that reading is asked for.
-  if (!s.defines.empty() && !s.compiler) return failing("-D needs --tads");
+  if (!s.defines.empty() && !s.compiler) return failing(complaints::needs("-D", "--tads"));
   // Known findings are kept out of the editor and machine formats alone.
   if (s.format == Style::classic) {
-    if (!s.baseline.empty()) return failing("--baseline needs --format gcc, json or sarif");
-    if (!s.writebaseline.empty()) return failing("--write-baseline needs --format gcc, json or sarif");
+    if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));
+    if (!s.writebaseline.empty()) return failing(complaints::needsformat("--write-baseline"));
   }
   return line;
 }

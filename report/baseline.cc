@@ -7,8 +7,7 @@
 namespace paldrune {
 
 bool baselined(const Finding& finding) {
-  return finding.severity == Severity::error && finding.kind != FindingKind::fatal &&
-         finding.kind != FindingKind::write_error;
+  return finding.severity == Severity::error && !kindrow(finding.kind).neverknown;
 }
 
 std::string baselineline(const Finding& f) {

@@ -1,5 +1,8 @@
-// What a run reports: the three output channels, with the error records, the
-// fatal exit, the closing of the output files and the events of the checks.
+// What a run reports: the three output channels, and the events of the checks
+// and of the run, each handed to the classic reporter (report/classic.h),
+// which writes the console, the list file and the error file, and made into
+// a finding (report/findings.h) for the run's finding sink. The progress
+// lines go to the run's Progress (report/progress.h).
 #ifndef PALDRUNE_REPORT_ERRORS_H
 #define PALDRUNE_REPORT_ERRORS_H
 
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "report/channel.h"
+#include "report/progress.h"
 #include "scan/filetable.h"
 #include "scan/finding.h"
 #include "verbs/events.h"
@@ -24,6 +28,8 @@ struct Report {
   // sarif); nullptr for the classic console alone.
   FindingSink* findings = nullptr;
   bool quiet = false;  // no Verified lines
+  // Where the run's progress lines go: the classic console's, or none.
+  Progress* progress = &noprogress();
 };
 
 // The identifier of verb `verb`, or "(none)" for -1, the owner of definitions
@@ -53,8 +59,20 @@ void errorrecord(Report& out, const VerbTable& table, const Where& at, FindingKi
 
 // Hands `finding` to the run's finding sink, when it has one.
 void reportfinding(Report& out, const Finding& finding);
-// A finding of `kind` and `severity` that says `message` at `place`.
-void reportfinding(Report& out, FindingKind kind, Severity severity, std::string message, SourcePlace place = {});
+
+// The events of the run. The list file (`list`) or the error file cannot be
+// created; a file `name` cannot be written; an input file `name` cannot be
+// opened or read (told at `directive`, the include directive that named it,
+// when it has one, with a note of the paths that were `tried`).
+void outputfailed(Report& out, bool list);
+void writefailed(Report& out, std::string_view name);
+void cannotopen(Report& out, std::string_view name, const SourcePlace& directive, const std::vector<std::string>& tried);
+// The fatal stops of include directives at the line `at` (showing `line`,
+// the directive): one not understood, one more file than the table holds,
+// and a file `name` that includes itself.
+[[noreturn]] void notinterpreted(Report& out, const Where& at, const char* line);
+[[noreturn]] void toomanyincludes(Report& out, const Where& at);
+[[noreturn]] void includesitself(Report& out, const Where& at, std::string_view name);
 
 // Closes the list file and the error file, when they are open; the console
 // stays open. The run closes them at its end, whatever way it ended, and

@@ -50,6 +50,9 @@ struct KindRow {
   // The text that explains the code to a reader of the program's own help;
   // "" until the program has one.
   std::string_view help = {};
+  // A finding of this kind is never a known one, whatever the baseline
+  // holds: a stop of the run, or output that could not be written.
+  bool neverknown = false;
 };
 
 inline constexpr KindRow kKinds[] = {
@@ -130,13 +133,17 @@ inline constexpr KindRow kKinds[] = {
       "closing quote, a quoted word of blanks only, an #include whose name cannot be read, a file that "
       "includes itself or cannot be opened, or a lack of memory. The findings before the stop stand; "
       "the rest of the game is unchecked.",
-      "Mend the mistake at the place given and run the check again."}},
+      "Mend the mistake at the place given and run the check again."},
+     {},
+     true},
     {FindingKind::write_error, "write-error", 0, Severity::error, {},
      {"WriteError", "An output file or the standard output could not be written.",
       "A write or close of PALDRUNE.LST, PALDRUNE.ERR or the standard output failed (a full disk, "
       "say), so that output is incomplete.",
       "Make room where the output is written (the working directory, or the directory given with -o), "
-      "or let it be written, and run the check again."}},
+      "or let it be written, and run the check again."},
+     {},
+     true},
 };
 
 // Each kind's row is at its enumerator's place, and every enumerator has

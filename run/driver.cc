@@ -4,12 +4,13 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "check/uniquenames.h"
-#include "report/classic.h"
+#include "report/complaints.h"
 #include "report/errors.h"
-#include "report/gcc.h"
-#include "report/machinereporter.h"
+#include "report/findings.h"
+#include "report/reporters.h"
 #include "platform/system.h"
 #include "run/context.h"
 #include "run/openfile.h"
@@ -95,8 +96,8 @@ bool reservereport(Run& run, Channel& channel, const std::string& path, bool lis
   int error = 0;
   std::string about;
   if (channel.reserve(path.c_str(), Channel::LineEnd::crlf, error, about)) return true;
-  classic::outputfailed(run.out, list);
-  classic::openerror(*run.complaints, about, error);
+  outputfailed(run.out, list);
+  complaints::openerror(*run.complaints, about, error);
   return false;
 }
 
@@ -105,8 +106,8 @@ bool reservereport(Run& run, Channel& channel, const std::string& path, bool lis
 void beginreports(Run& run, Channel& complaints) {
   for (Channel* file : {&run.out.listfile, &run.out.errorfile}) {
     if (file->begin()) continue;
-    classic::outputfailed(run.out, file == &run.out.listfile);
-    classic::openerror(complaints, outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile), file->error());
+    outputfailed(run.out, file == &run.out.listfile);
+    complaints::openerror(complaints, outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile), file->error());
     throw FatalExit{1};
   }
 }
@@ -203,7 +204,7 @@ class EntryReading {
   // read once: the definition pass keeps its bytes, and the verification
   // pass reads them.
   void read() {
-    classic::opening(run_.out, entry().name);
+    run_.out.progress->opening(entry().name);
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
     if (run_.phase == Phase::calls && entry().kept) {
@@ -222,7 +223,7 @@ class EntryReading {
       }
     }
     if (run_.rules->includes_in_place) entry().readin = run_.phase;
-    if (run_.phase == Phase::definitions) classic::compiling(run_.out, entry().name);
+    if (run_.phase == Phase::definitions) run_.out.progress->compiling(entry().name);
     run_.at.linenum = 0;
     start(nullptr);
     while (!scan_->run()) {
@@ -274,7 +275,7 @@ class EntryReading {
   void done() {
     if (reader_->stopped()) throw Interrupted{};
     if (reader_->overflowed()) {
-      classic::keptoverflow(control_.complaints(), entry().name);
+      complaints::keptoverflow(control_.complaints(), entry().name);
       throw FatalExit{1};
     }
     if (reader_->failed()) cannotopen(run_, entry().name, entry().directive);
@@ -337,31 +338,34 @@ bool Chain::closesome() {
   return closed;
 }
 
-// The whole run after the command line has been found good.
-int check(Run& run, const std::string& argument, Control& control) {
-  run.addentry(upper(argument), argument, -1);
-  Report& out = run.out;
-  const std::string listfile = outputpath(run.outdir, kListFile);
-  const std::string errorfile = outputpath(run.outdir, kErrorFile);
+// The steps of a run after the command line has been found good.
 
+// True when the main file `argument` is refused before anything is
+// written: it is one of the run's output files, which is told.
+bool refusedmain(Run& run, const std::string& argument, Control& control) {
   const bool refused = mainisoutput(run, run.outdir);
   if (control.stopping()) throw Interrupted{};
-  if (refused) {
-    classic::mainisoutput(control.complaints(), argument);
-    return 1;
-  }
+  if (refused) complaints::mainisoutput(control.complaints(), argument);
+  return refused;
+}
 
-  classic::banner(out);
-  if (!reservereport(run, out.listfile, listfile, true)) return 1;
-  if (!reservereport(run, out.errorfile, errorfile, false)) return 1;
+// The banner, and the report files opened as they stand: false when one
+// cannot be, which is told.
+bool openreports(Run& run) {
+  run.out.progress->banner();
+  return reservereport(run, run.out.listfile, outputpath(run.outdir, kListFile), true) &&
+         reservereport(run, run.out.errorfile, outputpath(run.outdir, kErrorFile), false);
+}
 
+// The definition pass and the verification pass over every file of the game.
+void readpasses(Run& run, Control& control) {
   Readers readers(control, run.rules->piece);
   Chain chain;
   run.waiting = &chain;
   for (const Phase phase : {Phase::definitions, Phase::calls}) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
-    if (phase == Phase::calls) classic::verificationbegins(out);
+    if (phase == Phase::calls) run.out.progress->verificationbegins();
     if (run.rules->includes_in_place) {
       // Every other file is read from within the main file's reading.
       run.at.file = 0;
@@ -374,56 +378,76 @@ int check(Run& run, const std::string& argument, Control& control) {
       EntryReading(run, control, readers, chain, static_cast<std::size_t>(run.at.file)).read();
     }
   }
+  run.waiting = nullptr;
+  run.out.progress->verificationends(run.counts.errors);
+}
 
-  classic::verificationends(out, run.counts.errors);
-  uniquenames(run.checking());
-  classic::closing(out);
-  closeall(out);
-
+// Closes the report files after the check of verb names: true when one of
+// them could not be written, which is told.
+bool closereports(Run& run) {
+  run.out.progress->closing();
+  closeall(run.out);
   bool unwritten = false;
-  for (const Channel* file : {&out.listfile, &out.errorfile}) {
-    if (file->failed()) {
-      const std::string name = file == &out.listfile ? kListFile : kErrorFile;
-      classic::writefailed(out, name);
-      unwritten = true;
-    }
+  for (const Channel* file : {&run.out.listfile, &run.out.errorfile}) {
+    if (!file->failed()) continue;
+    writefailed(run.out, file == &run.out.listfile ? kListFile : kErrorFile);
+    unwritten = true;
   }
-  if (run.known != nullptr && run.baselineout != nullptr) {
-    // Looked at again now that every file of the run is known: an included
-    // file, or a report file made by the run, is not replaced.
-    const FileId target = run.baselineout->id();
-    if (target.known && (run.read.count(target) != 0 || target == pathid(listfile) || target == pathid(errorfile))) {
-      reportfinding(out, classic::baselineclash(run.baselineout->path()));
-      unwritten = true;
-    } else if (const int error = run.baselineout->write(run.known->gathered()); error != 0) {
-      classic::writefailed(out, run.baselineout->path());
-      classic::openerror(control.complaints(), run.baselineout->path(), error);
-      unwritten = true;
-    }
+  return unwritten;
+}
+
+// Writes the baseline of this run's errors, when one was asked for: true
+// when it could not be, which is told.
+bool writebaseline(Run& run, Control& control) {
+  if (run.known == nullptr || run.baselineout == nullptr) return false;
+  // Looked at again now that every file of the run is known: an included
+  // file, or a report file made by the run, is not replaced.
+  const FileId target = run.baselineout->id();
+  if (target.known && (run.read.count(target) != 0 || target == pathid(outputpath(run.outdir, kListFile)) ||
+                       target == pathid(outputpath(run.outdir, kErrorFile)))) {
+    reportfinding(run.out, findings::baselineclash(run.baselineout->path()));
+    return true;
   }
+  if (const int error = run.baselineout->write(run.known->gathered()); error != 0) {
+    writefailed(run.out, run.baselineout->path());
+    complaints::openerror(control.complaints(), run.baselineout->path(), error);
+    return true;
+  }
+  return false;
+}
+
+// The statistics of a run that read its game to the end.
+void statistics(Run& run) {
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
                           static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
                           run.counts.errors};
-  classic::statistics(out, counts);
-  if (out.findings != nullptr) out.findings->statistics(counts);
-  if (unwritten) return 1;
+  run.out.progress->statistics(counts);
+  if (run.out.findings != nullptr) run.out.findings->statistics(counts);
+}
+
+// The whole run after the command line has been found good.
+int check(Run& run, const std::string& argument, Control& control) {
+  run.addentry(upper(argument), argument, -1);
+  if (refusedmain(run, argument, control)) return 1;
+  if (!openreports(run)) return 1;
+  readpasses(run, control);
+  uniquenames(run.checking());
+  // Both are tried, whatever the first gives.
+  const bool unwritten = closereports(run);
+  const bool nobaseline = writebaseline(run, control);
+  statistics(run);
+  if (unwritten || nobaseline) return 1;
   // Known errors do not count for the status.
-  const long known = out.findings != nullptr ? out.findings->known() : 0;
+  const long known = run.out.findings != nullptr ? run.out.findings->known() : 0;
   return run.counts.errors - known == 0 ? 0 : 2;
 }
 
 // The reporter of the findings in the format of `settings`, writing to
 // `console`, for a run of the main file `mainpath`; nullptr for the classic
 // console, which the run writes itself.
-std::unique_ptr<FindingSink> makereporter(const Settings& settings, Channel& console, const std::string& mainpath) {
-  if (settings.format == Style::gcc) return std::make_unique<GccReporter>(console);
-  if (settings.format != Style::json && settings.format != Style::sarif) return nullptr;
-  RunRecord record;
-  record.reading = settings.compiler ? "tads" : "classic";
-  record.mainpath = mainpath;
-  record.workdir = platform::workdir();
-  const auto format = settings.format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
-  return std::make_unique<MachineReporter>(console, format, std::move(record));
+std::unique_ptr<FindingSink> reporterfor(const Settings& settings, Channel& console, const std::string& mainpath) {
+  if (settings.format != Style::json && settings.format != Style::sarif) return makereporter(settings.format, console, {});
+  return makereporter(settings.format, console, RunAbout{settings.compiler ? "tads" : "classic", mainpath, platform::workdir()});
 }
 
 // The hints of a classic run on `to`: the verb definitions after tabs it
@@ -436,7 +460,7 @@ void hints(const Run& run, Channel& to) {
     tabbed += run.files[e].tabbed.count();
     ++reads[run.files[e].name];
   }
-  if (tabbed > 0) classic::tabhint(to, tabbed);
+  if (tabbed > 0) complaints::tabhint(to, tabbed);
   long most = 2;
   const std::string* name = nullptr;
   for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
@@ -446,25 +470,24 @@ void hints(const Run& run, Channel& to) {
       name = &run.files[e].name;
     }
   }
-  if (name != nullptr) classic::rereadhint(to, *name, most);
+  if (name != nullptr) complaints::rereadhint(to, *name, most);
 }
 
-}  // namespace
+// A run not given one file: the usage line, and the status 1.
+int wrongargs(Channel& console, const Settings& settings) {
+  // A machine format's standard output is its document alone: the usage
+  // line goes to standard error there, and the document has no finding.
+  const bool machine = settings.format == Style::json || settings.format == Style::sarif;
+  Channel& usage = machine && settings.diagnostics != nullptr ? *settings.diagnostics : console;
+  complaints::usage(usage);
+  usage.flush();
+  if (const auto reporter = reporterfor(settings, console, "")) reporter->end(1);
+  console.flush();
+  return 1;
+}
 
-int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
-  if (args.size() != 1) {
-    // A machine format's standard output is its document alone: the usage
-    // line goes to standard error there, and the document has no finding.
-    const bool machine = settings.format == Style::json || settings.format == Style::sarif;
-    Channel& usage = machine && settings.diagnostics != nullptr ? *settings.diagnostics : console;
-    classic::usage(usage);
-    usage.flush();
-    if (const auto reporter = makereporter(settings, console, "")) reporter->end(1);
-    console.flush();
-    return 1;
-  }
-  int status = 1;
-  Run run;
+// Sets `run` up as `settings` ask.
+void setup(Run& run, const Settings& settings) {
   run.engine = settings.engine;
   run.includes = settings.includes;
   run.outdir = settings.outdir;
@@ -472,52 +495,115 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   run.table.actionindex = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
-  // With findings as data, their reporter alone writes standard output: no
-  // text of the classic console is formatted.
-  const std::unique_ptr<FindingSink> reporter = makereporter(settings, console, args[0]);
-  // Known findings (of a baseline, or marked by suppression comments) are
-  // kept out by a filter; a baseline is read before anything else is done.
+}
+
+// What keeps known findings out of a run with findings as data: the
+// baseline read, the filter, and the file a new baseline goes to.
+struct Known {
   std::unique_ptr<Baseline> baseline;
   std::unique_ptr<KnownFilter> filter;
   std::unique_ptr<BaselineFile> baselineout;
+};
+
+// Reads the baseline and makes ready the file of a new one, before anything
+// else is done: the fatal finding of a run that stops there, if it does,
+// with `known` as far as it got.
+std::optional<Finding> prepareknown(Run& run, const std::vector<std::string>& args, const Settings& settings,
+                                    Known& known) {
+  if (!settings.baseline.empty()) {
+    std::string text;
+    if (const int error = readwhole(settings.baseline, text); error != 0) {
+      return findings::unreadablebaseline(settings.baseline, error);
+    }
+    known.baseline = std::make_unique<Baseline>();
+    if (const long bad = known.baseline->read(text); bad != 0) return findings::notbaseline(settings.baseline, bad);
+  }
+  if (!settings.writebaseline.empty()) {
+    // The files known before the run that it must not replace: the main
+    // file and the report files as they stand. The included files are
+    // known at the end.
+    known.baselineout = std::make_unique<BaselineFile>(settings.writebaseline);
+    const FileId target = known.baselineout->id();
+    const FileId main = locateentry(args[0], upper(args[0]), {}, &run.folders).id;
+    if (target.known && (target == main || target == pathid(outputpath(run.outdir, kListFile)) ||
+                         target == pathid(outputpath(run.outdir, kErrorFile)))) {
+      return findings::baselineclash(settings.writebaseline);
+    }
+    if (const int error = known.baselineout->make(); error != 0) {
+      return findings::unwritablebaseline(settings.writebaseline, error);
+    }
+  }
+  return std::nullopt;
+}
+
+// The run's findings go to `reporter` through the filter of known ones; with
+// findings as data, their reporter alone writes standard output: no text of
+// the classic console is formatted.
+void findingsto(Run& run, FindingSink& reporter, Known& known, const Settings& settings) {
+  known.filter = std::make_unique<KnownFilter>(reporter, known.baseline.get(), settings.format == Style::sarif,
+                                               !settings.writebaseline.empty());
+  run.known = known.filter.get();
+  run.baselineout = known.baselineout.get();
+  run.out.console = nullptr;
+  run.out.findings = known.filter.get();
+  run.out.quiet = true;
+}
+
+// Runs the check of `argument`, however it ends: by its end, a fatal stop,
+// a stop asked for (then `interrupted`) or a lack of memory. Its status.
+int guardedcheck(Run& run, const std::string& argument, Control& control, Channel& console, bool& interrupted) {
+  try {
+    return check(run, argument, control);
+  } catch (const FatalExit& fatal) {
+    return fatal.status;
+  } catch (const Interrupted&) {
+    interrupted = true;
+    // What was written before the stop reaches the console, too, but for a
+    // write that the stop cut short.
+    const auto stop = [&control] { return control.stopping(); };
+    console.stopwhen(stop, Channel::Ask::cut);
+    // What the channels hold is written out whole; a write that fails is told.
+    closeall(run.out);
+    for (const Channel* file : {&run.out.listfile, &run.out.errorfile}) {
+      if (file->failed()) {
+        const std::string path = outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile);
+        complaints::writeerror(control.complaints(), path, file->error());
+      }
+    }
+    return 128 + control.signal();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out outside the verb table's own checks.
+    try {
+      outofmemory(run.out, run.at, FatalCode::no_memory_for_verb);
+    } catch (const FatalExit& fatal) {
+      return fatal.status;
+    } catch (const std::bad_alloc&) {
+    }
+    return 1;
+  }
+}
+
+}  // namespace
+
+int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
+  if (args.size() != 1) return wrongargs(console, settings);
+  Run run;
+  setup(run, settings);
+  const std::unique_ptr<FindingSink> reporter = reporterfor(settings, console, args[0]);
+  const std::unique_ptr<Progress> progress = makeprogress(settings.format, console);
+  run.out.progress = progress.get();
+  // Known findings (of a baseline, or marked by suppression comments) are
+  // kept out by a filter; a baseline is read before anything else is done.
+  Known known;
   if (reporter) {
-    // A stop before the run: nothing is read or written.
-    const auto stopbefore = [&](const Finding& fatal) {
-      reporter->finding(fatal);
+    if (const std::optional<Finding> fatal = prepareknown(run, args, settings, known)) {
+      // A stop before the run: nothing is read or written.
+      reporter->finding(*fatal);
       reporter->end(1);
       console.flush();
       return 1;
-    };
-    if (!settings.baseline.empty()) {
-      std::string text;
-      if (const int error = readwhole(settings.baseline, text); error != 0) {
-        return stopbefore(classic::unreadablebaseline(settings.baseline, error));
-      }
-      baseline = std::make_unique<Baseline>();
-      if (const long bad = baseline->read(text); bad != 0) return stopbefore(classic::notbaseline(settings.baseline, bad));
     }
-    if (!settings.writebaseline.empty()) {
-      // The files known before the run that it must not replace: the main
-      // file and the report files as they stand. The included files are
-      // known at the end.
-      baselineout = std::make_unique<BaselineFile>(settings.writebaseline);
-      const FileId target = baselineout->id();
-      const FileId main = locateentry(args[0], upper(args[0]), {}, &run.folders).id;
-      if (target.known && (target == main || target == pathid(outputpath(run.outdir, kListFile)) ||
-                           target == pathid(outputpath(run.outdir, kErrorFile)))) {
-        return stopbefore(classic::baselineclash(settings.writebaseline));
-      }
-      if (const int error = baselineout->make(); error != 0) {
-        return stopbefore(classic::unwritablebaseline(settings.writebaseline, error));
-      }
-    }
-    filter = std::make_unique<KnownFilter>(*reporter, baseline.get(), settings.format == Style::sarif,
-                                           !settings.writebaseline.empty());
-    run.known = filter.get();
-    run.baselineout = baselineout.get();
-    run.out.console = nullptr;
-    run.out.findings = filter.get();
-    run.out.quiet = true;
+    findingsto(run, *reporter, known, settings);
   } else {
     run.out.console = &console;
   }
@@ -535,38 +621,13 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   const auto stop = [&control] { return control.stopping(); };
   for (Channel* channel : written) channel->stopwhen(stop, channel == &console ? Channel::Ask::before : Channel::Ask::cut);
   bool interrupted = false;
-  try {
-    status = check(run, args[0], control);
-  } catch (const FatalExit& fatal) {
-    status = fatal.status;
-  } catch (const Interrupted&) {
-    interrupted = true;
-    // What was written before the stop reaches the console, too, but for a
-    // write that the stop cut short.
-    console.stopwhen(stop, Channel::Ask::cut);
-    // What the channels hold is written out whole; a write that fails is told.
-    closeall(run.out);
-    for (const Channel* file : {&run.out.listfile, &run.out.errorfile}) {
-      if (file->failed()) {
-        const std::string path = outputpath(run.outdir, file == &run.out.listfile ? kListFile : kErrorFile);
-        classic::writeerror(control.complaints(), path, file->error());
-      }
-    }
-    status = 128 + control.signal();
-  } catch (const std::bad_alloc&) {
-    // Memory ran out outside the verb table's own checks.
-    try {
-      outofmemory(run.out, run.at, FatalCode::no_memory_for_verb);
-    } catch (const FatalExit& fatal) {
-      status = fatal.status;
-    } catch (const std::bad_alloc&) {
-    }
-  }
+  const int status = guardedcheck(run, args[0], control, console, interrupted);
   // The run is the one owner of its report files: whatever way it ended,
   // they are closed here, if they are not yet.
   closeall(run.out);
-  if (baseline && (status == 0 || status == 2) && baseline->unmatched() > 0) {
-    classic::stalebaseline(control.complaints(), baseline->unmatched(), settings.baseline, baseline->unmatchedlines(3));
+  if (known.baseline && (status == 0 || status == 2) && known.baseline->unmatched() > 0) {
+    complaints::stalebaseline(control.complaints(), known.baseline->unmatched(), settings.baseline,
+                              known.baseline->unmatchedlines(3));
   }
   if (run.hints && !interrupted) hints(run, *settings.diagnostics);
   if (reporter) reporter->end(status);

@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "report/channel.h"
+#include "report/reporters.h"
 #include "scan/scanner.h"
 
 namespace paldrune {
-
-// How findings reach standard output.
-enum class Style {
-  classic,  // the checker's own console: progress, Verified lines, error blocks, statistics
-  gcc,      // one line per finding, PATH:LINE: error: TEXT, as compilers write them
-  json,     // one JSON document of the findings and the statistics, at the end
-  sarif,    // a SARIF 2.1.0 log, at the end, for code-scanning services
-};
 
 // How a run reads its game and reports; the defaults are those of the
 // paldrune command without options.

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "report/classic.h"
+#include "report/complaints.h"
+#include "report/errors.h"
 #include "scan/chars.h"
 #include "verbs/definitions.h"
 
@@ -12,12 +13,12 @@ namespace paldrune {
 namespace {
 
 [[noreturn]] void notinterpreted(Run& run, const char* line) {
-  classic::notinterpreted(run.out, run.at, line);
+  paldrune::notinterpreted(run.out, run.at, line);
 }
 
 // Stops the run when the file table has no room for one more entry.
 void roomforentry(Run& run) {
-  if (run.files.size() >= kMaxFiles) classic::toomanyincludes(run.out, run.at);
+  if (run.files.size() >= kMaxFiles) toomanyincludes(run.out, run.at);
 }
 
 // Appends the file named by `name` (upper-cased) and `written` (as it stood in
@@ -25,7 +26,7 @@ void roomforentry(Run& run) {
 void appendinclude(Run& run, std::string name, std::string written) {
   for (long f = run.at.file; f >= 0; f = run.files[f].includer) {
     if (run.files.name(f) == name) {
-      classic::includesitself(run.out, run.at, name);
+      includesitself(run.out, run.at, name);
     }
   }
   roomforentry(run);
@@ -93,8 +94,8 @@ void includedirective(Run& run, const char* line) {
 
 void cannotopen(Run& run, const std::string& name, const SourcePlace& directive, int error,
                 const std::vector<std::string>& tried) {
-  classic::cannotopen(run.out, name, directive, tried);
-  if (error != 0 && run.complaints != nullptr) classic::openerror(*run.complaints, name, error);
+  paldrune::cannotopen(run.out, name, directive, tried);
+  if (error != 0 && run.complaints != nullptr) complaints::openerror(*run.complaints, name, error);
   throw FatalExit{1};
 }
 

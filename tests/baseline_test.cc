@@ -1,7 +1,7 @@
 // The baseline: its lines, the matching of findings to them, and the filter
 // that keeps known findings out of the formats and the exit status.
 #include "report/baseline.h"
-#include "report/classic.h"
+#include "report/complaints.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +172,8 @@ TEST(Baseline, StaleLinesAreShownInTheFileOrder) {
   std::string told;
   Channel complaints;
   complaints.capture(&told);
-  classic::stalebaseline(complaints, 5, "known.txt", baseline.unmatchedlines(3));
-  classic::stalebaseline(complaints, 1, "known.txt", {{7, "d.t: error: D: 4"}});
+  complaints::stalebaseline(complaints, 5, "known.txt", baseline.unmatchedlines(3));
+  complaints::stalebaseline(complaints, 1, "known.txt", {{7, "d.t: error: D: 4"}});
   complaints.flush();
   EXPECT_EQ(told,
             "paldrune: note: 5 baseline lines matched nothing\n"

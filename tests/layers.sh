@@ -26,6 +26,17 @@ for folder in $order; do
     done
   done
 done > "${TMPDIR:-/tmp}/paldrune-layers.$$"
+# The run and the command line name no reporter and write no message of
+# their own: the reporters are made by report/reporters.h, the progress
+# lines go through report/progress.h, and every text is in report/.
+for folder in run cli; do
+  for file in "$root/$folder"/*; do
+    grep -n -e '^#include "report/\(classic\|gcc\|machine\|machinereporter\)\.h"' \
+      -e 'classic::' -e '\bsay(' "$file" | while IFS= read -r line; do
+      echo "${file#"$root"/}: ${line#*:} names a reporter or writes a message in $folder"
+    done
+  done
+done >> "${TMPDIR:-/tmp}/paldrune-layers.$$"
 if [ -s "${TMPDIR:-/tmp}/paldrune-layers.$$" ]; then
   cat "${TMPDIR:-/tmp}/paldrune-layers.$$"
   status=1

@@ -1,6 +1,6 @@
 // The texts of the paldrune command's --help and --version.
-#ifndef PALDRUNE_CLI_USAGE_H
-#define PALDRUNE_CLI_USAGE_H
+#ifndef PALDRUNE_REPORT_USAGE_H
+#define PALDRUNE_REPORT_USAGE_H
 
 namespace paldrune {
 

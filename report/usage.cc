@@ -1,4 +1,4 @@
-#include "cli/usage.h"
+#include "report/usage.h"
 
 namespace paldrune {
 

@@ -1,0 +1,69 @@
+#include "report/complaints.h"
+
+#include <cstring>
+
+namespace paldrune {
+namespace complaints {
+
+void keptoverflow(Channel& to, std::string_view name) {
+  say(to, "paldrune: %s: more than 1 GiB of input that cannot be read twice\n", {name});
+}
+
+void mainisoutput(Channel& to, std::string_view name) { say(to, "paldrune: %s is an output file of this run\n", {name}); }
+
+void openerror(Channel& to, std::string_view name, int error) { say(to, "paldrune: %s: %s\n", {name, std::strerror(error)}); }
+
+void writeerror(Channel& to, std::string_view path, int error) {
+  say(to, "paldrune: error writing %s: %s\n", {path, std::strerror(error)});
+}
+
+void stalebaseline(Channel& to, long count, std::string_view path, const std::vector<Baseline::Line>& first) {
+  if (count == 1) {
+    say(to, "paldrune: note: 1 baseline line matched nothing\n");
+  } else {
+    say(to, "paldrune: note: %d baseline lines matched nothing\n", {count});
+  }
+  for (const Baseline::Line& line : first) say(to, "%s:%d: %s\n", {path, line.number, line.text});
+}
+
+void tabhint(Channel& to, long count) {
+  say(to,
+      "paldrune: hint: %d lines start a verb definition after a tab, which the classic reading does not see; --tads "
+      "reads them\n",
+      {count});
+}
+
+void rereadhint(Channel& to, std::string_view name, long count) {
+  say(to, "paldrune: hint: %s was read %d times; --tads reads each file once a pass\n", {name, count});
+}
+
+void usage(Channel& to) { say(to, "Usage:  PALDRUNE {TADS .T file}}\n"); }
+
+std::string commandline(std::string_view problem) {
+  std::string text = "paldrune: ";
+  text.append(problem).append("\nTry 'paldrune --help' for more information.\n");
+  return text;
+}
+
+std::string needsargument(std::string_view spelt) {
+  return std::string("option '").append(spelt).append("' needs an argument");
+}
+
+std::string unknownoption(std::string_view name) { return std::string("unknown option '").append(name).append("'"); }
+
+std::string unknownformat(std::string_view value) { return std::string("unknown format '").append(value).append("'"); }
+
+std::string needs(std::string_view option, std::string_view needed) {
+  return std::string(option).append(" needs ").append(needed);
+}
+
+std::string needsformat(std::string_view option) { return needs(option, "--format gcc, json or sarif"); }
+
+void unwrittenoutput(Channel& to, int error) {
+  say(to, "paldrune: error writing standard output: %s\n", {std::strerror(error)});
+}
+
+void interrupted(Channel& to) { say(to, "paldrune: interrupted\n"); }
+
+}  // namespace complaints
+}  // namespace paldrune

@@ -1,0 +1,55 @@
+// The complaints about a run's circumstances and its hints, written to
+// standard error (or where the run's complaints go), and the texts of the
+// command line's complaints.
+#ifndef PALDRUNE_REPORT_COMPLAINTS_H
+#define PALDRUNE_REPORT_COMPLAINTS_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/baseline.h"
+#include "report/channel.h"
+
+namespace paldrune {
+namespace complaints {
+
+// An input file `name` that is no regular file and past what a run keeps,
+// the main file that is one of the run's output files, an open of `name`
+// that failed with `error` (besides the usual messages), and a report file
+// at `path` whose write failed with `error` as the run was stopped.
+void keptoverflow(Channel& to, std::string_view name);
+void mainisoutput(Channel& to, std::string_view name);
+void openerror(Channel& to, std::string_view name, int error);
+void writeerror(Channel& to, std::string_view path, int error);
+// At the end of a run, `count` lines of the baseline at `path` that matched
+// no finding, the first of them `first`.
+void stalebaseline(Channel& to, long count, std::string_view path, const std::vector<Baseline::Line>& first);
+// The hints of a classic run: `count` lines that begin a verb definition
+// after a tab, and a file, `name`, read `count` times.
+void tabhint(Channel& to, long count);
+void rereadhint(Channel& to, std::string_view name, long count);
+
+// The usage line of a run not given one file, as the classic console has it.
+void usage(Channel& to);
+
+// The command line's complaints, each a whole text of lines: `problem`
+// with the line that points to --help after it; and what `problem` says of
+// an option spelt `spelt` (such as "-f" or "--baseline"), an option `name`
+// that is not known, a format `value` that is not, and an option `option`
+// that needs `needed`, or a machine format.
+std::string commandline(std::string_view problem);
+std::string needsargument(std::string_view spelt);
+std::string unknownoption(std::string_view name);
+std::string unknownformat(std::string_view value);
+std::string needs(std::string_view option, std::string_view needed);
+std::string needsformat(std::string_view option);
+// The standard output that could not be written (`error`), and a run that
+// a signal stopped.
+void unwrittenoutput(Channel& to, int error);
+void interrupted(Channel& to);
+
+}  // namespace complaints
+}  // namespace paldrune
+
+#endif

@@ -1,0 +1,25 @@
+#include "report/reporters.h"
+
+#include "report/classic.h"
+#include "report/gcc.h"
+#include "report/machinereporter.h"
+
+namespace paldrune {
+
+std::unique_ptr<FindingSink> makereporter(Style format, Channel& console, RunAbout about) {
+  if (format == Style::gcc) return std::make_unique<GccReporter>(console);
+  if (format != Style::json && format != Style::sarif) return nullptr;
+  RunRecord record;
+  record.reading = std::move(about.reading);
+  record.mainpath = std::move(about.mainpath);
+  record.workdir = std::move(about.workdir);
+  const auto machine = format == Style::json ? MachineReporter::Format::json : MachineReporter::Format::sarif;
+  return std::make_unique<MachineReporter>(console, machine, std::move(record));
+}
+
+std::unique_ptr<Progress> makeprogress(Style format, Channel& console) {
+  if (format == Style::classic) return std::make_unique<classic::ClassicProgress>(console);
+  return std::make_unique<Progress>();
+}
+
+}  // namespace paldrune

@@ -1,0 +1,42 @@
+// The reporters of the formats, by the format a run is asked for.
+#ifndef PALDRUNE_REPORT_REPORTERS_H
+#define PALDRUNE_REPORT_REPORTERS_H
+
+#include <memory>
+#include <string>
+
+#include "report/channel.h"
+#include "report/progress.h"
+#include "scan/finding.h"
+
+namespace paldrune {
+
+// How findings reach standard output.
+enum class Style {
+  classic,  // the checker's own console: progress, Verified lines, error blocks, statistics
+  gcc,      // one line per finding, PATH:LINE: error: TEXT, as compilers write them
+  json,     // one JSON document of the findings and the statistics, at the end
+  sarif,    // a SARIF 2.1.0 log, at the end, for code-scanning services
+};
+
+// What a machine format's document tells of the run besides its findings:
+// the reading ("classic" or "tads"), the main file's path as given, and the
+// working directory.
+struct RunAbout {
+  std::string reading;
+  std::string mainpath;
+  std::string workdir;
+};
+
+// The reporter of the findings in the format `format`, writing to
+// `console`; nullptr for the classic console, which writes the run's events
+// itself (report/classic.h).
+std::unique_ptr<FindingSink> makereporter(Style format, Channel& console, RunAbout about);
+
+// The progress lines of a run in the format `format` on `console`: the
+// classic console's, or none.
+std::unique_ptr<Progress> makeprogress(Style format, Channel& console);
+
+}  // namespace paldrune
+
+#endif
