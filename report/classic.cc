@@ -91,76 +91,76 @@ void ClassicProgress::statistics(const Statistics& s) {
   say(console_, "   Total Errors found  = %d.\n\n", {s.errors});
 }
 
-void messageline(Report& out, std::string_view message) {
-  if (out.console != nullptr) say(*out.console, "%s\n", {message});
+void ClassicFiles::verbheader(const Where& at, std::string_view ident, bool modified) {
+  say(out_.listfile, modified ? kModifyVerb : kDefineVerb, {ident, out_.files->name(at.file), at.linenum});
 }
 
-void cannotopen(Report& out, std::string_view message) {
-  if (out.console == nullptr) return;
-  say(*out.console, "%s\n", {message});
-  // The usage line as the classic console has it here, one brace fewer than
-  // complaints::usage()'s.
-  say(*out.console, "Usage:  PALDRUNE {TADS .T file}\n");
-}
+void ClassicFiles::definitionline(std::string_view text) { out_.listfile.put(text); }
 
-void badquotes(Report& out, std::string_view message) {
-  if (out.console != nullptr) say(*out.console, "\n%s:\n", {message});
-}
-
-void verified(Report& out, const Where& at, std::string_view lead, std::string_view call) {
-  if (out.console == nullptr || out.quiet) return;
-  callline(*out.console, "Verified ", out.files->name(at.file), at.linenum, ": ", lead, call);
-}
-
-void callerror(Report& out, const Where& at, std::string_view line) {
-  if (out.console == nullptr) return;
-  callline(*out.console, "\n***   ERROR   ***  in ", out.files->name(at.file), at.linenum, ":\n", line, "");
-}
-
-void namesbegin(Report& out) {
-  if (out.console != nullptr) say(*out.console, "\nBeginning verification of Verb Names for uniqueness:\n\n");
-}
-
-void verbheader(Report& out, const Where& at, std::string_view ident, bool modified) {
-  say(out.listfile, modified ? kModifyVerb : kDefineVerb, {ident, out.files->name(at.file), at.linenum});
-}
-
-void definitionline(Report& out, std::string_view text) { out.listfile.put(text); }
-
-void record(Report& out, FindingKind kind, const Where& at, std::string_view named, std::string_view verb,
-            const char* text) {
+void ClassicFiles::record(FindingKind kind, const Where& at, std::string_view named, std::string_view verb,
+                          const char* text) {
   const FirstPart& part = kindrow(kind).first;
-  if (!part.empty()) say(out.errorfile, kFirstPart, {part.named, named, part.before, verb, part.after});
-  say(out.errorfile, kLocation, {at.linenum, out.files->name(at.file), text});
+  if (!part.empty()) say(out_.errorfile, kFirstPart, {part.named, named, part.before, verb, part.after});
+  say(out_.errorfile, kLocation, {at.linenum, out_.files->name(at.file), text});
 }
 
-// The console's lines of the two checks of uniqueness differ from their
-// findings' messages on purpose: "Note: " or "ERROR: " before, and a full
-// stop after the name.
-void sharedaction(Report& out, std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
-                  std::string_view bfile) {
-  if (out.console != nullptr) say(*out.console, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n", {name, a, b});
-  say(out.errorfile,
+void ClassicFiles::sharedaction(std::string_view name, std::string_view a, std::string_view afile,
+                                std::string_view b, std::string_view bfile) {
+  say(out_.errorfile,
       "Duplicate Verb Action: '%s' used by both of the following:\n"
       "Verb = '%s', defined in file %s\nVerb = '%s', defined in file %s\n\n",
       {name, a, afile, b, bfile});
 }
 
-void duplicatename(Report& out, std::string_view word, std::string_view a, std::string_view afile, std::string_view b,
-                   std::string_view bfile) {
-  if (out.console != nullptr) say(*out.console, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n", {word, a, b});
-  say(out.errorfile,
+void ClassicFiles::duplicatename(std::string_view word, std::string_view a, std::string_view afile,
+                                 std::string_view b, std::string_view bfile) {
+  say(out_.errorfile,
       "Duplicate Verb Name: '%s' used by both of the following:\n"
       "Verb = \"%s\", defined in file %s\nVerb = \"%s\", defined in file %s\n\n",
       {word, a, afile, b, bfile});
 }
 
-void fatalmessage(Report& out, std::string_view message) {
-  if (out.console != nullptr) say(*out.console, "\n%s\n", {message});
+void ClassicConsole::messageline(std::string_view message) { say(console_, "%s\n", {message}); }
+
+void ClassicConsole::cannotopen(std::string_view message) {
+  say(console_, "%s\n", {message});
+  // The usage line as the classic console has it here, one brace fewer than
+  // complaints::usage()'s.
+  say(console_, "Usage:  PALDRUNE {TADS .T file}\n");
 }
 
-void errorexit(Report& out, FatalCode code, std::string_view msg) {
-  if (out.console != nullptr) say(*out.console, "ERROR-EXIT, code = %d, %s\n", {static_cast<long>(code), msg});
+void ClassicConsole::badquotes(std::string_view message) { say(console_, "\n%s:\n", {message}); }
+
+void ClassicConsole::verified(const Where& at, std::string_view lead, std::string_view call) {
+  if (out_.quiet) return;
+  callline(console_, "Verified ", out_.files->name(at.file), at.linenum, ": ", lead, call);
+}
+
+void ClassicConsole::callerror(const Where& at, std::string_view line) {
+  callline(console_, "\n***   ERROR   ***  in ", out_.files->name(at.file), at.linenum, ":\n", line, "");
+}
+
+void ClassicConsole::namesbegin() { say(console_, "\nBeginning verification of Verb Names for uniqueness:\n\n"); }
+
+// The console's lines of the two checks of uniqueness differ from their
+// findings' messages on purpose: "Note: " or "ERROR: " before, and a full
+// stop after the name.
+void ClassicConsole::sharedaction(std::string_view name, std::string_view a, std::string_view afile,
+                                  std::string_view b, std::string_view bfile) {
+  say(console_, "\nNote: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n", {name, a, b});
+  ClassicFiles::sharedaction(name, a, afile, b, bfile);
+}
+
+void ClassicConsole::duplicatename(std::string_view word, std::string_view a, std::string_view afile,
+                                   std::string_view b, std::string_view bfile) {
+  say(console_, "\nERROR: Verb Name \"%Fs\" not unique. [ %Fs and %Fs ]\n", {word, a, b});
+  ClassicFiles::duplicatename(word, a, afile, b, bfile);
+}
+
+void ClassicConsole::fatalmessage(std::string_view message) { say(console_, "\n%s\n", {message}); }
+
+void ClassicConsole::errorexit(FatalCode code, std::string_view msg) {
+  say(console_, "ERROR-EXIT, code = %d, %s\n", {static_cast<long>(code), msg});
 }
 
 }  // namespace classic

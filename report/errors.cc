@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "report/classic.h"
 #include "report/findings.h"
 #include "report/kinds.h"
 
@@ -47,7 +46,7 @@ void reportfinding(Report& out, const Finding& finding) {
 void errorrecord(Report& out, const VerbTable& table, const Where& at, FindingKind errkind, long verb, const char* text,
                  Detail detail) {
   const std::string_view named = !kindrow(errkind).first.named.empty() ? detail.action : std::string_view();
-  classic::record(out, errkind, at, named, verbname(table, verb), text);
+  out.classic->record(errkind, at, named, verbname(table, verb), text);
   if (out.findings == nullptr) return;
   Finding f = findings::record(errkind, out.files->place(at), named, verbname(table, verb),
                                verb >= 0 ? verbname(table, verb) : std::string_view(), withoutlinefeed(text));
@@ -64,37 +63,37 @@ void closeall(Report& out) {
 }
 
 void errexit(Report& out, FatalCode code, const char* msg) {
-  classic::errorexit(out, code, msg);
+  out.classic->errorexit(code, msg);
   throw FatalExit{1};
 }
 
 void fatalat(Report& out, const Where& at, std::string_view message, FatalCode code, const char* msg) {
-  classic::fatalmessage(out, message);
+  out.classic->fatalmessage(message);
   reportfinding(out, findings::make(FindingKind::fatal, std::string(withoutlinefeed(message)), out.files->place(at)));
   errexit(out, code, msg);
 }
 
 void outofmemory(Report& out, const Where& at, FatalCode code) {
-  classic::messageline(out, findings::kNoMemory);
+  out.classic->messageline(findings::kNoMemory);
   reportfinding(out, findings::make(FindingKind::fatal, std::string(findings::kNoMemory), out.files->place(at)));
   errexit(out, code, "Insufficient memory\n");
 }
 
 void outputfailed(Report& out, bool list) {
   const std::string_view message = findings::outputfailed(list);
-  classic::messageline(out, message);
+  out.classic->messageline(message);
   reportfinding(out, findings::make(FindingKind::fatal, std::string(message)));
 }
 
 void writefailed(Report& out, std::string_view name) {
   const std::string message = findings::writefailed(name);
-  classic::messageline(out, message);
+  out.classic->messageline(message);
   reportfinding(out, findings::make(FindingKind::write_error, message));
 }
 
 void cannotopen(Report& out, std::string_view name, const SourcePlace& directive, const std::vector<std::string>& tried) {
   if (out.findings != nullptr) reportfinding(out, findings::cannotopen(name, directive, tried));
-  classic::cannotopen(out, findings::cannotopen(name));
+  out.classic->cannotopen(findings::cannotopen(name));
 }
 
 void notinterpreted(Report& out, const Where& at, const char* line) {
@@ -111,26 +110,26 @@ void includesitself(Report& out, const Where& at, std::string_view name) {
 }
 
 void ReportEvents::verbheader(const Where& at, std::string_view ident, bool modified) {
-  classic::verbheader(out_, at, ident, modified);
+  out_.classic->verbheader(at, ident, modified);
 }
 
-void ReportEvents::definitionline(std::string_view text) { classic::definitionline(out_, text); }
+void ReportEvents::definitionline(std::string_view text) { out_.classic->definitionline(text); }
 
 void ReportEvents::definitionerror(const Where& at, FindingKind kind, long verb, const char* text) {
   errorrecord(out_, table_, at, kind, verb, text);
 }
 
-void ReportEvents::badquotes(bool action) { classic::badquotes(out_, findings::badquotes(action)); }
+void ReportEvents::badquotes(bool action) { out_.classic->badquotes(findings::badquotes(action)); }
 
 void ReportEvents::sharedaction(const Where& at, std::string_view name, long earlier, long later) {
   const std::string_view a = verbname(table_, earlier);
   const std::string_view b = verbname(table_, later);
   if (out_.findings != nullptr) handon(out_, findings::sharedaction(name, a, b, out_.files->place(at)), at);
-  classic::sharedaction(out_, name, a, verbfile(out_, table_, earlier), b, verbfile(out_, table_, later));
+  out_.classic->sharedaction(name, a, verbfile(out_, table_, earlier), b, verbfile(out_, table_, later));
 }
 
 void ReportEvents::verified(const Where& at, std::string_view lead, std::string_view call) {
-  classic::verified(out_, at, lead, call);
+  out_.classic->verified(at, lead, call);
 }
 
 void ReportEvents::callerror(const Where& at, const CallError& error) {
@@ -143,15 +142,15 @@ void ReportEvents::callerror(const Where& at, const CallError& error) {
                                                    error.kind, error.found));
   }
   errorrecord(out_, table_, at, error.kind, action.verb, error.text, std::move(detail));
-  classic::callerror(out_, at, error.line);
+  out_.classic->callerror(at, error.line);
 }
 
-void ReportEvents::namesbegin() { classic::namesbegin(out_); }
+void ReportEvents::namesbegin() { out_.classic->namesbegin(); }
 
 void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second) {
   const std::string_view a = verbname(table_, first.verb);
   const std::string_view b = verbname(table_, second.verb);
-  classic::duplicatename(out_, first.word, a, verbfile(out_, table_, first.verb), b, verbfile(out_, table_, second.verb));
+  out_.classic->duplicatename(first.word, a, verbfile(out_, table_, first.verb), b, verbfile(out_, table_, second.verb));
   if (out_.findings == nullptr) return;
   Finding f = findings::duplicatename(first.word, a, b, out_.files->place(first.file, first.line),
                                       out_.files->place(second.file, second.line));

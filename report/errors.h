@@ -1,8 +1,9 @@
 // What a run reports: the three output channels, and the events of the checks
-// and of the run, each handed to the classic reporter (report/classic.h),
-// which writes the console, the list file and the error file, and made into
-// a finding (report/findings.h) for the run's finding sink. The progress
-// lines go to the run's Progress (report/progress.h).
+// and of the run, each handed to the run's classic consumer
+// (report/consumer.h), which writes the list file and the error file and, in
+// the classic format, the console, and made into a finding
+// (report/findings.h) for the run's finding sink. The progress lines go to
+// the run's Progress (report/progress.h).
 #ifndef PALDRUNE_REPORT_ERRORS_H
 #define PALDRUNE_REPORT_ERRORS_H
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "report/channel.h"
+#include "report/consumer.h"
 #include "report/progress.h"
 #include "scan/filetable.h"
 #include "scan/finding.h"
@@ -20,7 +22,9 @@
 namespace paldrune {
 
 struct Report {
-  Channel* console = nullptr;  // standard output, or a capture
+  // Standard output, or a capture, when the classic console writes it (the
+  // run flushes it); nullptr in a machine format.
+  Channel* console = nullptr;
   Channel listfile;            // PALDRUNE.LST
   Channel errorfile;           // PALDRUNE.ERR
   const FileTable* files = nullptr;  // the run's, which names the places
@@ -28,6 +32,9 @@ struct Report {
   // sarif); nullptr for the classic console alone.
   FindingSink* findings = nullptr;
   bool quiet = false;  // no Verified lines
+  // What writes the classic reporter's channels: the list and error file's
+  // writer, and the console's too in the classic format (report/classic.h).
+  ClassicConsumer* classic = &noconsumer();
   // Where the run's progress lines go: the classic console's, or none.
   Progress* progress = &noprogress();
 };
@@ -93,9 +100,9 @@ void closeall(Report& out);
 // Prints the out-of-memory message and ends the run with `code`.
 [[noreturn]] void outofmemory(Report& out, const Where& at, FatalCode code);
 
-// The events of the definition routines and the checks, written as the
-// classic reporter writes them (the console, the list file and the error
-// file) and handed on to the run's finding sink.
+// The events of the definition routines and the checks, handed to the run's
+// classic consumer (the console, the list file and the error file) and, made
+// into findings, to the run's finding sink.
 class ReportEvents final : public CheckEvents {
  public:
   ReportEvents(Report& out, const VerbTable& table) : out_(out), table_(table) {}

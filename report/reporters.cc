@@ -22,4 +22,9 @@ std::unique_ptr<Progress> makeprogress(Style format, Channel& console) {
   return std::make_unique<Progress>();
 }
 
+std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console) {
+  if (format == Style::classic) return std::make_unique<classic::ClassicConsole>(out, console);
+  return std::make_unique<classic::ClassicFiles>(out);
+}
+
 }  // namespace paldrune

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "report/channel.h"
+#include "report/consumer.h"
 #include "report/progress.h"
 #include "scan/finding.h"
 
 namespace paldrune {
+
+struct Report;
 
 // How findings reach standard output.
 enum class Style {
@@ -29,13 +32,18 @@ struct RunAbout {
 };
 
 // The reporter of the findings in the format `format`, writing to
-// `console`; nullptr for the classic console, which writes the run's events
-// itself (report/classic.h).
+// `console`; nullptr for the classic console, which consumes the run's events
+// itself (makeclassic).
 std::unique_ptr<FindingSink> makereporter(Style format, Channel& console, RunAbout about);
 
 // The progress lines of a run in the format `format` on `console`: the
 // classic console's, or none.
 std::unique_ptr<Progress> makeprogress(Style format, Channel& console);
+
+// The consumer of the run's events for `out` in the format `format`: the
+// list and error file's writer in every format, with the console's on
+// `console` in the classic format alone (report/classic.h).
+std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console);
 
 }  // namespace paldrune
 

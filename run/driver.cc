@@ -592,6 +592,8 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   const std::unique_ptr<FindingSink> reporter = reporterfor(settings, console, args[0]);
   const std::unique_ptr<Progress> progress = makeprogress(settings.format, console);
   run.out.progress = progress.get();
+  const std::unique_ptr<ClassicConsumer> classic = makeclassic(settings.format, run.out, console);
+  run.out.classic = classic.get();
   // Known findings (of a baseline, or marked by suppression comments) are
   // kept out by a filter; a baseline is read before anything else is done.
   Known known;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report/channel.h"
+#include "report/classic.h"
 #include "report/errors.h"
 #include "scan/filetable.h"
 #include "scan/rules.h"
@@ -23,6 +24,10 @@ struct CapturedRun {
   Channel channel;
   FileTable files;
   Report out;
+  // The consumers of the classic format (the console and the files) and of
+  // a machine format (the files alone).
+  classic::ClassicConsole consoleandfiles{out, channel};
+  classic::ClassicFiles filesonly{out};
   const Rules& rules;  // the reading: of `work`, and of the table's action index
   VerbTable table{rules};
   Where at;  // the line being read
@@ -35,6 +40,7 @@ struct CapturedRun {
   explicit CapturedRun(std::initializer_list<const char*> names, const Rules& reading = kClassic) : rules(reading) {
     channel.capture(&console);
     out.console = &channel;
+    out.classic = &consoleandfiles;
     out.listfile.capture(&list);
     out.errorfile.capture(&errors);
     out.files = &files;
@@ -47,6 +53,13 @@ struct CapturedRun {
   void paths(std::initializer_list<const char*> opened) {
     long entry = 0;
     for (const char* path : opened) files[entry++].path = path;
+  }
+
+  // Reports as a machine format does: no console, findings to `sink`.
+  void machine(FindingSink& sink) {
+    out.console = nullptr;
+    out.classic = &filesonly;
+    out.findings = &sink;
   }
 
   // Hands everything written so far to the strings.

@@ -82,8 +82,7 @@ TEST(FindingMaker, ConsoleAndFindingTellOneText) {
 
     CapturedRun data({"GAME.T"});
     Kept kept;
-    data.out.console = nullptr;
-    data.out.findings = &kept;
+    data.machine(kept);
     happen(data, c.event);
     EXPECT_EQ(data.console, "");
     ASSERT_EQ(kept.all.size(), 1u);
