@@ -126,5 +126,15 @@ Finding unwritablebaseline(std::string_view path, int error) {
               std::string("Couldn't write baseline ").append(path).append(": ").append(std::strerror(error)));
 }
 
+Finding cronlylines(SourcePlace place) {
+  std::string message = place.path + " has carriage returns but no line feeds: it is read as one line";
+  return make(FindingKind::cr_only_lines, std::move(message), std::move(place));
+}
+
+Finding nothingfound(SourcePlace place) {
+  std::string message = "no verb definitions or verb calls found; is " + place.path + " a TADS 2 game?";
+  return make(FindingKind::nothing_found, std::move(message), std::move(place));
+}
+
 }  // namespace findings
 }  // namespace paldrune

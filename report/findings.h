@@ -69,6 +69,13 @@ Finding notbaseline(std::string_view path, long line);
 Finding baselineclash(std::string_view path);
 Finding unwritablebaseline(std::string_view path, int error);
 
+// The warnings of a game the checker cannot read as TADS: a file at `place`
+// (its line 1) with carriage returns and no line feeds, and a game whose
+// main file is at `place` in which no file holds a verb definition or a
+// verb call.
+Finding cronlylines(SourcePlace place);
+Finding nothingfound(SourcePlace place);
+
 }  // namespace findings
 }  // namespace paldrune
 

@@ -144,6 +144,17 @@ inline constexpr KindRow kKinds[] = {
       "or let it be written, and run the check again."},
      {},
      true},
+    {FindingKind::cr_only_lines, "cr-only-lines", 0, Severity::warning, {},
+     {"CrOnlyLines", "A file has carriage returns but no line feeds.",
+      "A file whose lines end in carriage returns alone, as an old Macintosh editor writes them: the "
+      "checker takes the line feed for a line's end, so it reads the whole file as one line and sees "
+      "none of its verbs, calls or include directives.",
+      "Save the file with line feeds (or carriage returns and line feeds) at the ends of its lines."}},
+    {FindingKind::nothing_found, "nothing-found", 0, Severity::warning, {},
+     {"NothingFound", "No file of the game holds a verb definition or a verb call.",
+      "The check read the game to its end and found no verb and no call of an action's method: an "
+      "empty file, a file that is no TADS 2 source, or a game whose lines could not be read.",
+      "Give the checker the game's main source file (the one that includes the others)."}},
 };
 
 // Each kind's row is at its enumerator's place, and every enumerator has
@@ -162,6 +173,8 @@ static_assert(kKinds[static_cast<std::size_t>(FindingKind::duplicate_verb_name)]
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::shared_action)].kind == FindingKind::shared_action);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::fatal)].kind == FindingKind::fatal);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::write_error)].kind == FindingKind::write_error);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::cr_only_lines)].kind == FindingKind::cr_only_lines);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::nothing_found)].kind == FindingKind::nothing_found);
 
 // The row of `kind`; that of none for a value of no enumerator.
 constexpr const KindRow& kindrow(FindingKind kind) {

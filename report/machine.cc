@@ -359,6 +359,8 @@ std::string jsondocument(const RunRecord& run) {
     putnumber(out, s.errors);
     out += ", \"known\": ";
     putnumber(out, s.known >= 0 ? s.known : 0);
+    out += ", \"warnings\": ";
+    putnumber(out, s.warnings);
     out += '}';
   } else {
     out += "null";

@@ -171,6 +171,13 @@ class Readers {
   std::vector<std::unique_ptr<LineReader>> spare_;
 };
 
+// Hands on the warning `finding` and counts it. Warnings do not change the
+// status.
+void warn(Run& run, const Finding& finding) {
+  ++run.counts.warnings;
+  reportfinding(run.out, finding);
+}
+
 class EntryReading;
 
 // The readings under way, the file being read last: every one before it
@@ -233,6 +240,9 @@ class EntryReading {
       nested(next);
     }
     done();
+    if (run_.phase == Phase::definitions && reader_->cronly()) {
+      warn(run_, findings::cronlylines(run_.files.place(static_cast<long>(entry_), 1)));
+    }
     entry().marks.finish();
     if (replay_ != nullptr) {
       // Each file is read at most once a pass: the bytes are no longer needed.
@@ -420,7 +430,7 @@ bool writebaseline(Run& run, Control& control) {
 void statistics(Run& run) {
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
                           static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
-                          run.counts.errors};
+                          run.counts.errors, -1, run.counts.warnings};
   run.out.progress->statistics(counts);
   if (run.out.findings != nullptr) run.out.findings->statistics(counts);
 }
@@ -432,6 +442,8 @@ int check(Run& run, const std::string& argument, Control& control) {
   if (!openreports(run)) return 1;
   readpasses(run, control);
   uniquenames(run.checking());
+  // A game in which nothing was found is most likely no TADS 2 game at all.
+  if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, findings::nothingfound(run.files.place(0, 1)));
   // Both are tried, whatever the first gives.
   const bool unwritten = closereports(run);
   const bool nobaseline = writebaseline(run, control);

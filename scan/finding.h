@@ -27,6 +27,8 @@ enum class FindingKind : int {
   shared_action,
   fatal,
   write_error,
+  cr_only_lines,
+  nothing_found,
   count  // the number of kinds; no kind
 };
 
@@ -74,6 +76,7 @@ struct Statistics {
   long calls = 0;
   long errors = 0;
   long known = -1;  // the errors that are known; -1 when nothing makes any known
+  long warnings = 0;  // the warnings found, which do not change the status
 };
 
 // Where a run hands its findings, one at a time as they are found, and at

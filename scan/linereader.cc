@@ -43,6 +43,7 @@ void LineReader::restart(std::FILE* input) {
   size_ = whole_ = 0;
   cuts_.clear();
   ended_ = failed_ = stopped_ = overflowed_ = false;
+  carriagereturns_ = linefeeds_ = false;
   at_ = 0;
   covered_ = nullptr;
   hidden_ = 0;
@@ -128,8 +129,11 @@ std::size_t LineReader::normalize(std::size_t from, std::size_t to) {
     end = static_cast<char*>(const_cast<void*>(z));
     ended_ = true;
   }
+  // A line feed is looked for until one is found: once a block of most files.
+  if (!linefeeds_) linefeeds_ = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)) != nullptr;
   char* out = static_cast<char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
   if (out == nullptr) return static_cast<std::size_t>(end - text_);
+  carriagereturns_ = true;
   for (const char* in = out + 1; in < end;) {
     const char* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
     const char* stop = cr != nullptr ? cr : end;

@@ -129,6 +129,11 @@ class LineReader {
   // Where the first piece of the block that has not been taken begins.
   std::size_t taken() const { return at_; }
 
+  // True when the bytes read so far hold a carriage return and no line
+  // feed: a file whose lines end in carriage returns alone, which is read
+  // as one line.
+  bool cronly() const { return carriagereturns_ && !linefeeds_; }
+
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }
 
@@ -187,6 +192,8 @@ class LineReader {
   std::size_t whole_ = 0;
   std::uint64_t ends_[kBlockWords] = {};
   std::vector<std::size_t> cuts_;
+  bool carriagereturns_ = false;  // a carriage return was read
+  bool linefeeds_ = false;        // and a line feed
   bool ended_ = false;  // nothing more is read from the file
   long left_ = -1;      // bytes still to read; -1 when the size is unknown
   bool failed_ = false;

@@ -101,7 +101,8 @@ std::string gccofjson(const json& doc) {
            std::to_string(s.at("verb_names").get<long>()) + " verb names, " +
            std::to_string(s.at("verb_actions").get<long>()) + " verb actions, " +
            std::to_string(s.at("verb_calls").get<long>()) + " verb calls, " + std::to_string(s.at("errors").get<long>()) +
-           " errors" + (s.at("known") != 0 ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") + "\n";
+           " errors" + (s.at("known") != 0 ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") +
+           (s.at("warnings") != 0 ? ", " + std::to_string(s.at("warnings").get<long>()) + " warnings" : "") + "\n";
   }
   return out;
 }
@@ -110,8 +111,12 @@ std::string gccofjson(const json& doc) {
 // statistics always have "known", 0 as well when nothing can make an error
 // known, where the gcc line says none.
 std::string withoutnoneknown(std::string gcc) {
-  const std::string none = " errors, 0 known\n";
-  if (gcc.ends_with(none)) gcc.replace(gcc.size() - none.size(), none.size(), " errors\n");
+  const std::string none = " errors, 0 known";
+  const std::size_t last = gcc.rfind('\n', gcc.size() >= 2 ? gcc.size() - 2 : 0);
+  const std::size_t at = gcc.find(none, last == std::string::npos ? 0 : last);
+  if (at != std::string::npos && (gcc.compare(at + none.size(), 1, "\n") == 0 || gcc.compare(at + none.size(), 1, ",") == 0)) {
+    gcc.erase(at + std::string(" errors").size(), std::string(", 0 known").size());
+  }
   return gcc;
 }
 

@@ -20,6 +20,7 @@ struct Counts {
   long errors = 0;       // errors recorded
   long calls = 0;        // verb calls found
   long actoraction = 0;  // well-formed "action" definitions
+  long warnings = 0;     // warnings found
 };
 
 // A call that names a verb action but is wrong: of kind `kind`, on action
