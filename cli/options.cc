@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <climits>
 #include <string_view>
 
 #include "report/complaints.h"
@@ -19,7 +20,7 @@ CommandLine failing(std::string_view problem) {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -31,6 +32,7 @@ constexpr ValuedOption kValued[] = {
     {'f', "format", Valued::format},           {'o', "", Valued::outdir},
     {'I', "", Valued::include},                {'D', "", Valued::define},
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
+    {0, "max-warnings", Valued::maxwarnings},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -80,6 +82,18 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       if (value.empty()) return complaints::needsargument(spelt);
       (what == Valued::baseline ? s.baseline : s.writebaseline) = value;
       break;
+    case Valued::maxwarnings: {
+      // A count in decimal digits alone, as eslint takes it; one too great
+      // for a long is refused as well.
+      long count = 0;
+      for (const char c : value) {
+        if (c < '0' || c > '9' || count > (LONG_MAX - 9) / 10) return complaints::notcount(spelt, value);
+        count = count * 10 + (c - '0');
+      }
+      if (value.empty()) return complaints::notcount(spelt, value);
+      s.maxwarnings = count;
+      break;
+    }
   }
   return "";
 }
@@ -138,6 +152,7 @@ CommandLine readline(const std::vector<std::string>& args) {
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));
     if (!s.writebaseline.empty()) return failing(complaints::needsformat("--write-baseline"));
+    if (s.maxwarnings >= 0) return failing(complaints::needsformat("--max-warnings"));
   }
   return line;
 }

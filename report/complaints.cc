@@ -53,6 +53,10 @@ std::string unknownoption(std::string_view name) { return std::string("unknown o
 
 std::string unknownformat(std::string_view value) { return std::string("unknown format '").append(value).append("'"); }
 
+std::string notcount(std::string_view spelt, std::string_view value) {
+  return std::string(spelt).append(" takes a count of warnings, not '").append(value).append("'");
+}
+
 std::string needs(std::string_view option, std::string_view needed) {
   return std::string(option).append(" needs ").append(needed);
 }

@@ -42,6 +42,7 @@ std::string commandline(std::string_view problem);
 std::string needsargument(std::string_view spelt);
 std::string unknownoption(std::string_view name);
 std::string unknownformat(std::string_view value);
+std::string notcount(std::string_view spelt, std::string_view value);
 std::string needs(std::string_view option, std::string_view needed);
 std::string needsformat(std::string_view option);
 // The standard output that could not be written (`error`), and a run that

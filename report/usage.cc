@@ -30,6 +30,8 @@ constexpr const char* kHelp =
     "  --write-baseline FILE  with gcc, json or sarif: write this run's errors to FILE\n"
     "  --baseline FILE        with gcc, json or sarif: the errors FILE holds are known:\n"
     "                         not written, and no cause for exit status 2\n"
+    "  --max-warnings N       with gcc, json or sarif: exit status 2 for more than N\n"
+    "                         warnings\n"
     "  --help                 print this help and exit\n"
     "  --version              print the version and exit\n"
     "  --                     end of options: the next word is GAME.T\n"

@@ -63,6 +63,7 @@ struct Run {
   std::vector<std::string> includes;  // folders searched for included files
   FolderNames folders;                // as read for the case-blind tries
   std::string outdir;                 // of the list and error files; "" the working directory
+  long maxwarnings = -1;              // more warnings make the status 2; -1 none
   std::vector<std::string> defines;   // the names defined at the start of each pass
   std::set<std::string> defined;      // the names defined now
 

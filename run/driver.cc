@@ -451,7 +451,9 @@ int check(Run& run, const std::string& argument, Control& control) {
   if (unwritten || nobaseline) return 1;
   // Known errors do not count for the status.
   const long known = run.out.findings != nullptr ? run.out.findings->known() : 0;
-  return run.counts.errors - known == 0 ? 0 : 2;
+  if (run.counts.errors - known != 0) return 2;
+  // Warnings change the status only past the number allowed.
+  return run.maxwarnings >= 0 && run.counts.warnings > run.maxwarnings ? 2 : 0;
 }
 
 // The reporter of the findings in the format of `settings`, writing to
@@ -507,6 +509,7 @@ void setup(Run& run, const Settings& settings) {
   run.table.actionindex = ActionIndex(*run.rules);
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
+  run.maxwarnings = settings.maxwarnings;
 }
 
 // What keeps known findings out of a run with findings as data: the

@@ -28,6 +28,9 @@ struct Settings {
   // (""), and a file to write the baseline of this run's errors to ("").
   std::string baseline;
   std::string writebaseline;
+  // With gcc, json or sarif: the most warnings that are not known a run may
+  // list and still end with status 0 (-1: any number).
+  long maxwarnings = -1;
   // Where the run's complaints about its circumstances go, apart from the
   // console (standard error, for the paldrune command); nullptr for the
   // console.

@@ -140,6 +140,21 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"-DX", "-x", "--tads"}, Action::fail, "paldrune: unknown option '-x'\n"},
       {{"-DX", "--help"}, Action::help, ""},
       {{"--tads", "-D"}, Action::fail, "paldrune: option '-D' needs an argument\n"},
+      // A count of warnings: decimal digits alone, and only where warnings
+      // are listed as findings.
+      {{"-fgcc", "--max-warnings", "0", "g.t"}, Action::check, ""},
+      {{"-fjson", "--max-warnings=12", "g.t"}, Action::check, ""},
+      {{"-fgcc", "--max-warnings"}, Action::fail, "paldrune: option '--max-warnings' needs an argument\n"},
+      {{"-fgcc", "--max-warnings="}, Action::fail, "paldrune: --max-warnings takes a count of warnings, not ''\n"},
+      {{"-fgcc", "--max-warnings", "-1"}, Action::fail,
+       "paldrune: --max-warnings takes a count of warnings, not '-1'\n"},
+      {{"-fgcc", "--max-warnings=+2"}, Action::fail, "paldrune: --max-warnings takes a count of warnings, not '+2'\n"},
+      {{"-fgcc", "--max-warnings=1x"}, Action::fail, "paldrune: --max-warnings takes a count of warnings, not '1x'\n"},
+      {{"-fgcc", "--max-warnings=99999999999999999999"}, Action::fail,
+       "paldrune: --max-warnings takes a count of warnings, not '99999999999999999999'\n"},
+      {{"--max-warnings", "0", "g.t"}, Action::fail, "paldrune: --max-warnings needs --format gcc, json or sarif\n"},
+      {{"--tads", "--max-warnings", "0", "g.t"}, Action::fail,
+       "paldrune: --max-warnings needs --format gcc, json or sarif\n"},
   };
   for (const auto& c : cases) {
     const CommandLine line = readline(c.args);
