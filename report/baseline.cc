@@ -7,7 +7,8 @@
 namespace paldrune {
 
 bool baselined(const Finding& finding) {
-  return finding.severity == Severity::error && !kindrow(finding.kind).neverknown;
+  return (finding.severity == Severity::error || finding.severity == Severity::warning) &&
+         !kindrow(finding.kind).neverknown;
 }
 
 std::string baselineline(const Finding& f) {
@@ -84,6 +85,7 @@ void KnownFilter::finding(const Finding& f) {
     return;
   }
   if (f.severity == Severity::error) ++known_;
+  if (f.severity == Severity::warning) ++knownwarnings_;
   if (!keepknown_) return;
   if (known == f.known) {
     inner_.finding(f);
@@ -97,7 +99,8 @@ void KnownFilter::finding(const Finding& f) {
 void KnownFilter::statistics(const Statistics& statistics) {
   Statistics s = statistics;
   // The count is told only when something could make findings known.
-  s.known = baseline_ != nullptr || known_ > 0 ? known_ : -1;
+  const long known = known_ + knownwarnings_;
+  s.known = baseline_ != nullptr || known > 0 ? known : -1;
   inner_.statistics(s);
 }
 

@@ -62,8 +62,8 @@ class Baseline {
 // but those that are known: a finding that a baseline line stands for, or
 // one a suppression comment marks. Those go on only when `keepknown` (SARIF,
 // which shows them as suppressed); they do not count for the exit status.
-// When asked, it gathers the baseline line of every error found, known ones
-// included.
+// When asked, it gathers the baseline line of every error and warning found,
+// known ones included.
 class KnownFilter final : public FindingSink {
  public:
   // `baseline` may be nullptr (only comments make findings known).
@@ -75,7 +75,8 @@ class KnownFilter final : public FindingSink {
   void flush() override { inner_.flush(); }
   bool terminal() const override { return inner_.terminal(); }
   long known() const override { return known_; }
-  // The baseline lines of the errors found, one a line.
+  long knownwarnings() const override { return knownwarnings_; }
+  // The baseline lines of the errors and warnings found, one a line.
   const std::string& gathered() const { return gathered_; }
 
  private:
@@ -83,7 +84,8 @@ class KnownFilter final : public FindingSink {
   Baseline* baseline_;
   const bool keepknown_;
   const bool gather_;
-  long known_ = 0;
+  long known_ = 0;          // errors
+  long knownwarnings_ = 0;  // and warnings
   std::string gathered_;
 };
 

@@ -171,10 +171,12 @@ class Readers {
   std::vector<std::unique_ptr<LineReader>> spare_;
 };
 
-// Hands on the warning `finding` and counts it. Warnings do not change the
+// Hands on the warning `finding`, at line 1 of the entry `entry`, which a
+// suppression comment may mark, and counts it. Warnings do not change the
 // status.
-void warn(Run& run, const Finding& finding) {
+void warn(Run& run, long entry, Finding finding) {
   ++run.counts.warnings;
+  if (run.files.ignored(entry, 1)) finding.known = Finding::Known::comment;
   reportfinding(run.out, finding);
 }
 
@@ -240,10 +242,10 @@ class EntryReading {
       nested(next);
     }
     done();
-    if (run_.phase == Phase::definitions && reader_->cronly()) {
-      warn(run_, findings::cronlylines(run_.files.place(static_cast<long>(entry_), 1)));
-    }
     entry().marks.finish();
+    if (run_.phase == Phase::definitions && reader_->cronly()) {
+      warn(run_, static_cast<long>(entry_), findings::cronlylines(run_.files.place(static_cast<long>(entry_), 1)));
+    }
     if (replay_ != nullptr) {
       // Each file is read at most once a pass: the bytes are no longer needed.
       release();
@@ -443,7 +445,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   readpasses(run, control);
   uniquenames(run.checking());
   // A game in which nothing was found is most likely no TADS 2 game at all.
-  if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, findings::nothingfound(run.files.place(0, 1)));
+  if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, 0, findings::nothingfound(run.files.place(0, 1)));
   // Both are tried, whatever the first gives.
   const bool unwritten = closereports(run);
   const bool nobaseline = writebaseline(run, control);
@@ -452,8 +454,10 @@ int check(Run& run, const std::string& argument, Control& control) {
   // Known errors do not count for the status.
   const long known = run.out.findings != nullptr ? run.out.findings->known() : 0;
   if (run.counts.errors - known != 0) return 2;
-  // Warnings change the status only past the number allowed.
-  return run.maxwarnings >= 0 && run.counts.warnings > run.maxwarnings ? 2 : 0;
+  // Warnings change the status only past the number allowed, and known
+  // ones do not count.
+  const long listed = run.counts.warnings - (run.out.findings != nullptr ? run.out.findings->knownwarnings() : 0);
+  return run.maxwarnings >= 0 && listed > run.maxwarnings ? 2 : 0;
 }
 
 // The reporter of the findings in the format of `settings`, writing to

@@ -75,7 +75,7 @@ struct Statistics {
   long actions = 0;
   long calls = 0;
   long errors = 0;
-  long known = -1;  // the errors that are known; -1 when nothing makes any known
+  long known = -1;  // the errors and warnings that are known; -1 when nothing makes any known
   long warnings = 0;  // the warnings found, which do not change the status
 };
 
@@ -94,8 +94,9 @@ class FindingSink {
   virtual void flush() {}
   // True when the findings go to a terminal.
   virtual bool terminal() const { return false; }
-  // The errors handed in so far that were known ones.
+  // The errors, and the warnings, handed in so far that were known ones.
   virtual long known() const { return 0; }
+  virtual long knownwarnings() const { return 0; }
 };
 
 }  // namespace paldrune

@@ -116,6 +116,32 @@ TEST(Baseline, WritingOnly) {
   EXPECT_EQ(filter.gathered(), "game.t: error: Bad call: call(3)\n");
 }
 
+// Warnings are baseline lines as errors are: gathered, made known by a
+// line, and counted apart from the known errors (which alone decide the
+// status), though the closing count of known findings holds both.
+TEST(Baseline, WarningsAreKnownAsErrorsAre) {
+  Finding warning = error("game.t", 1, "no verb definitions or verb calls found; is game.t a TADS 2 game?", "");
+  warning.kind = FindingKind::nothing_found;
+  warning.severity = Severity::warning;
+  ASSERT_TRUE(baselined(warning));
+  const std::string line = baselineline(warning);
+  EXPECT_EQ(line, "game.t: warning: no verb definitions or verb calls found; is game.t a TADS 2 game?");
+  Baseline baseline;
+  ASSERT_EQ(baseline.read(line + "\ngame.t: error: Bad call: call(3)\n"), 0);
+  Seen seen;
+  KnownFilter filter(seen, &baseline, false, true);
+  filter.finding(warning);
+  filter.finding(warning);  // one line stands for one warning
+  filter.finding(error("game.t", 3, "Bad call", "call(3)"));
+  filter.statistics(Statistics{0, 0, 0, 0, 1, -1, 2});
+  EXPECT_EQ(filter.known(), 1);
+  EXPECT_EQ(filter.knownwarnings(), 1);
+  EXPECT_EQ(seen.statistics_.known, 2);
+  ASSERT_EQ(seen.findings.size(), 1u);
+  EXPECT_EQ(seen.findings[0].severity, Severity::warning);
+  EXPECT_EQ(filter.gathered(), line + "\n" + line + "\ngame.t: error: Bad call: call(3)\n");
+}
+
 // A file given as a baseline must hold baseline lines alone, as
 // --write-baseline writes them: a game's source or a binary file is not
 // taken for one whose lines all matched nothing. read() tells the first

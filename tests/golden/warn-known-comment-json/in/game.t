@@ -1,0 +1,1 @@
+// paldrune: ignore: notes for the game, not the game
