@@ -152,7 +152,11 @@ CommandLine readline(const std::vector<std::string>& args) {
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));
     if (!s.writebaseline.empty()) return failing(complaints::needsformat("--write-baseline"));
-    if (s.maxwarnings >= 0) return failing(complaints::needsformat("--max-warnings"));
+    // Warnings are listed on the compiler reading's console, and on the
+    // classic reading's only as hints.
+    if (s.maxwarnings >= 0 && !s.compiler) {
+      return failing(complaints::needs("--max-warnings", "--tads or --format gcc, json or sarif"));
+    }
   }
   return line;
 }

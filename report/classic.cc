@@ -88,7 +88,9 @@ void ClassicProgress::statistics(const Statistics& s) {
   say(console_, "   Total Verb Names    = %d.\n", {s.names});
   say(console_, "   Total Verb Actions  = %d.\n", {s.actions});
   say(console_, "   Total Verb Calls    = %d.\n\n", {s.calls});
-  say(console_, "   Total Errors found  = %d.\n\n", {s.errors});
+  say(console_, "   Total Errors found  = %d.\n", {s.errors});
+  if (s.warnings > 0) say(console_, "   Total Warnings      = %d.\n", {s.warnings});
+  say(console_, "\n");
 }
 
 void ClassicFiles::verbheader(const Where& at, std::string_view ident, bool modified) {
@@ -138,6 +140,10 @@ void ClassicConsole::verified(const Where& at, std::string_view lead, std::strin
 
 void ClassicConsole::callerror(const Where& at, std::string_view line) {
   callline(console_, "\n***   ERROR   ***  in ", out_.files->name(at.file), at.linenum, ":\n", line, "");
+}
+
+void ClassicConsole::warning(std::string_view name, long line, std::string_view message) {
+  say(console_, "\n***  WARNING  ***  in %12s, Line %5d:\n%s\n", {name, line, message});
 }
 
 void ClassicConsole::namesbegin() { say(console_, "\nBeginning verification of Verb Names for uniqueness:\n\n"); }

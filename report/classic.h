@@ -63,6 +63,7 @@ class ClassicConsole final : public ClassicFiles {
  public:
   ClassicConsole(Report& out, Channel& console) : ClassicFiles(out), console_(console) {}
   void messageline(std::string_view message) override;
+  void warning(std::string_view name, long line, std::string_view message) override;
   // The message, then the usage line.
   void cannotopen(std::string_view message) override;
   void badquotes(std::string_view message) override;

@@ -26,6 +26,8 @@ void stalebaseline(Channel& to, long count, std::string_view path, const std::ve
   for (const Baseline::Line& line : first) say(to, "%s:%d: %s\n", {path, line.number, line.text});
 }
 
+void warninghint(Channel& to, std::string_view message) { say(to, "paldrune: hint: %s\n", {message}); }
+
 void tabhint(Channel& to, long count) {
   say(to,
       "paldrune: hint: %d lines start a verb definition after a tab, which the classic reading does not see; --tads "

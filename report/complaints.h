@@ -29,6 +29,8 @@ void stalebaseline(Channel& to, long count, std::string_view path, const std::ve
 // after a tab, and a file, `name`, read `count` times.
 void tabhint(Channel& to, long count);
 void rereadhint(Channel& to, std::string_view name, long count);
+// A warning told as a hint: `message`.
+void warninghint(Channel& to, std::string_view message);
 
 // The usage line of a run not given one file, as the classic console has it.
 void usage(Channel& to);

@@ -51,6 +51,9 @@ class ClassicConsumer {
                             std::string_view /*b*/, std::string_view /*bfile*/) {}
   virtual void duplicatename(std::string_view /*word*/, std::string_view /*a*/, std::string_view /*afile*/,
                              std::string_view /*b*/, std::string_view /*bfile*/) {}
+  // A warning of the compiler reading at line `line` of the file `name`,
+  // after the check of verb names.
+  virtual void warning(std::string_view /*name*/, long /*line*/, std::string_view /*message*/) {}
   // A fatal stop: its message, and its ERROR-EXIT line.
   virtual void fatalmessage(std::string_view /*message*/) {}
   virtual void errorexit(FatalCode /*code*/, std::string_view /*msg*/) {}

@@ -84,6 +84,8 @@ struct Run {
   // terminal). The filter of known findings, when one is in use, and the
   // file its baseline of this run's errors goes to (nullptr none).
   bool hints = false;
+  std::vector<Finding> warnings;  // the warnings found, in order
+  std::vector<long> warned;       // and the entry of each
   const KnownFilter* known = nullptr;
   BaselineFile* baselineout = nullptr;
   Channel* complaints = nullptr;  // where complaints about the run's circumstances go

@@ -178,6 +178,8 @@ void warn(Run& run, long entry, Finding finding) {
   ++run.counts.warnings;
   if (run.files.ignored(entry, 1)) finding.known = Finding::Known::comment;
   reportfinding(run.out, finding);
+  run.warnings.push_back(std::move(finding));
+  run.warned.push_back(entry);
 }
 
 class EntryReading;
@@ -433,7 +435,10 @@ void statistics(Run& run) {
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
                           static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
                           run.counts.errors, -1, run.counts.warnings};
-  run.out.progress->statistics(counts);
+  // The classic reading's statistics stay as they were: its warnings are hints.
+  Statistics shown = counts;
+  if (run.rules != &kCompiler) shown.warnings = 0;
+  run.out.progress->statistics(shown);
   if (run.out.findings != nullptr) run.out.findings->statistics(counts);
 }
 
@@ -446,6 +451,13 @@ int check(Run& run, const std::string& argument, Control& control) {
   uniquenames(run.checking());
   // A game in which nothing was found is most likely no TADS 2 game at all.
   if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, 0, findings::nothingfound(run.files.place(0, 1)));
+  // The compiler reading's console shows them after the check of verb names;
+  // the classic reading's tells them as hints, on a terminal.
+  if (run.rules == &kCompiler) {
+    for (std::size_t i = 0; i < run.warnings.size(); ++i) {
+      run.out.classic->warning(run.files[run.warned[i]].name, run.warnings[i].place.line, run.warnings[i].message);
+    }
+  }
   // Both are tried, whatever the first gives.
   const bool unwritten = closereports(run);
   const bool nobaseline = writebaseline(run, control);
@@ -468,7 +480,8 @@ std::unique_ptr<FindingSink> reporterfor(const Settings& settings, Channel& cons
   return makereporter(settings.format, console, RunAbout{settings.compiler ? "tads" : "classic", mainpath, platform::workdir()});
 }
 
-// The hints of a classic run on `to`: the verb definitions after tabs it
+// The hints of a classic run on `to`: its warnings, on the console, the verb
+// definitions after tabs it
 // could not see, and the file it read most often, when one was read more
 // than twice (the first in table order of those read most often).
 void hints(const Run& run, Channel& to) {
@@ -477,6 +490,10 @@ void hints(const Run& run, Channel& to) {
   for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
     tabbed += run.files[e].tabbed.count();
     ++reads[run.files[e].name];
+  }
+  // Warnings are findings of the machine formats: hints on the console alone.
+  if (run.out.findings == nullptr) {
+    for (const Finding& w : run.warnings) complaints::warninghint(to, w.message);
   }
   if (tabbed > 0) complaints::tabhint(to, tabbed);
   long most = 2;

@@ -152,9 +152,9 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"-fgcc", "--max-warnings=1x"}, Action::fail, "paldrune: --max-warnings takes a count of warnings, not '1x'\n"},
       {{"-fgcc", "--max-warnings=99999999999999999999"}, Action::fail,
        "paldrune: --max-warnings takes a count of warnings, not '99999999999999999999'\n"},
-      {{"--max-warnings", "0", "g.t"}, Action::fail, "paldrune: --max-warnings needs --format gcc, json or sarif\n"},
-      {{"--tads", "--max-warnings", "0", "g.t"}, Action::fail,
-       "paldrune: --max-warnings needs --format gcc, json or sarif\n"},
+      {{"--max-warnings", "0", "g.t"}, Action::fail,
+       "paldrune: --max-warnings needs --tads or --format gcc, json or sarif\n"},
+      {{"--tads", "--max-warnings", "0", "g.t"}, Action::check, ""},
   };
   for (const auto& c : cases) {
     const CommandLine line = readline(c.args);

@@ -1188,7 +1188,17 @@ INSTANTIATE_TEST_SUITE_P(
                            "paldrune: hint: V.T was read 4 times; --tads reads each file once a pass\n",
                            {{"game.t", "#include \"v.t\"\n#include \"v.t\"\n#include \"v.t\"\n#include \"v.t\"\n"},
                             {"v.t", "takeVerb: deepverb\n \tverb = 'take'\n\tdoAction = 'Take'\r\n"
-                                    "\tverbose = true\n  x\tverb\n\taction(actor) = { }\n;\n"}}}),
+                                    "\tverbose = true\n  x\tverb\n\taction(actor) = { }\n;\n"}}},
+                    // The warnings of the console, which gcc has as findings
+                    // and --tads as blocks of its own.
+                    Hinted{"warnings on the console",
+                           "",
+                           {},
+                           "paldrune: hint: game.t has carriage returns but no line feeds: it is read as one line\n"
+                           "paldrune: hint: no verb definitions or verb calls found; is game.t a TADS 2 game?\n",
+                           {{"game.t", "verbs: deepverb\r  verb = 'x'\r;\r"}}},
+                    Hinted{"warnings as findings", "", {"-f", "gcc"}, "", {{"game.t", ""}}},
+                    Hinted{"warnings as blocks", "", {"--tads"}, "", {{"game.t", ""}}}),
     [](const testing::TestParamInfo<Hinted>& info) {
       std::string name = info.param.title;
       for (char& ch : name) {
