@@ -240,8 +240,23 @@ bool dos_text(const std::string& text) {
 }
 
 // The outcome of one run must be one the checker can give.
-void check_outcome(int status, const std::string& console) {
-  if (console.find('\r') != std::string::npos) fail("carriage return on the console");
+// The console without the warnings line that the compiler reading's
+// statistics end with when it warned ("   Total Warnings      = N.", after the
+// errors line and before the statistics' blank line).
+std::string without_warnings(const std::string& console) {
+  constexpr std::string_view kWarnings = "\n   Total Warnings      = ";
+  const std::size_t at = console.rfind(kWarnings);
+  if (at == std::string::npos) return console;
+  std::size_t i = at + kWarnings.size();
+  const std::size_t digits = i;
+  while (i < console.size() && console[i] >= '0' && console[i] <= '9') ++i;
+  if (i == digits || console.compare(i, std::string::npos, ".\n\n") != 0) return console;
+  return console.substr(0, at + 1) + "\n";
+}
+
+void check_outcome(int status, const std::string& shown) {
+  if (shown.find('\r') != std::string::npos) fail("carriage return on the console");
+  const std::string console = without_warnings(shown);
   if (status == 0 || status == 2) {
     if (!ends_with(console, status == 0 ? "   Total Errors found  = 0.\n\n" : ".\n\n") ||
         (status == 2 && ends_with(console, "   Total Errors found  = 0.\n\n")) ||
@@ -280,7 +295,11 @@ long last_number(std::string_view text) {
 // classic run's status and the gcc console: the same, but that errors make
 // it 2 only when one of them is not known (marked by a suppression comment);
 // a run whose every error is known ends with 0. The closing line counts
-// them: "paldrune: ..., E errors" and, when some are known, ", K known".
+// them: "paldrune: ..., E errors", ", K known" when some are known (errors
+// and warnings together) and ", W warnings" when there are any. Warnings
+// never change the status, so where K could hold known warnings as well
+// as errors either status may be right: kEither.
+constexpr int kEither = -1;
 int gcc_status(int classic, const std::string& console) {
   if (classic != 2) return classic;
   std::string_view line(console);
@@ -288,19 +307,24 @@ int gcc_status(int classic, const std::string& console) {
   line.remove_suffix(1);
   if (const std::size_t lf = line.rfind('\n'); lf != std::string_view::npos) line.remove_prefix(lf + 1);
   if (line.rfind("paldrune: ", 0) != 0) fail("a gcc run with errors has no closing line");
-  long known = 0;
-  if (ends_with(line, " known")) {
-    line.remove_suffix(std::string_view(" known").size());
-    known = last_number(line);
+  // The last count, "N WORD", taken off the end of the line.
+  const auto lastcount = [&line](std::string_view word) {
+    if (!ends_with(line, word)) return -1L;
+    line.remove_suffix(word.size());
+    const long n = last_number(line);
     const std::size_t comma = line.rfind(", ");
-    if (known < 0 || comma == std::string_view::npos) fail("the closing gcc line has no count of known errors");
+    if (n < 0 || comma == std::string_view::npos) fail("the closing gcc line has a count without its number");
     line = line.substr(0, comma);
-  }
+    return n;
+  };
+  const long warnings = std::max(lastcount(" warnings"), 0L);
+  const long known = std::max(lastcount(" known"), 0L);
   if (!ends_with(line, " errors")) fail("the closing gcc line has no count of errors");
   line.remove_suffix(std::string_view(" errors").size());
   const long errors = last_number(line);
-  if (errors <= 0 || known > errors) fail("the closing gcc line counts its errors wrong");
-  return errors > known ? 2 : 0;
+  if (errors <= 0 || known > errors + warnings) fail("the closing gcc line counts its errors wrong");
+  if (errors > known) return 2;
+  return known - warnings >= errors ? 0 : kEither;
 }
 
 // The folder the fuzzer was started in, before entering the scratch folder.
@@ -425,7 +449,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_disk(files);
   const Outcome lines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc);
   if (lines.list != first.list || lines.errors != first.errors) fail("the gcc format changes the report files");
-  if (lines.status != gcc_status(first.status, lines.console)) fail("the gcc format ends with a wrong status");
+  const int want = gcc_status(first.status, lines.console);
+  if (want != kEither ? lines.status != want : lines.status != 0 && lines.status != 2) {
+    fail("the gcc format ends with a wrong status");
+  }
   // The compiler reading, which reads included files in place.
   clear_scratch();
   write_disk(files);
