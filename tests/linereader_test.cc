@@ -12,9 +12,13 @@
 namespace paldrune {
 namespace {
 
-// A temporary file holding `bytes`, positioned at its start.
+// A temporary file holding `bytes`, positioned at its start. Windows' C
+// runtime names its temporary files from a count that every process starts
+// alike, so tests run side by side may ask for a name another one holds:
+// the next try takes the next name.
 std::FILE* fileof(const std::string& bytes) {
-  std::FILE* f = std::tmpfile();
+  std::FILE* f = nullptr;
+  for (int tries = 0; f == nullptr && tries < 64; ++tries) f = std::tmpfile();
   if (f == nullptr) return nullptr;
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::rewind(f);
