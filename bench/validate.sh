@@ -3,7 +3,8 @@
 # what the generator says it must: exit status 2 (errors found), the
 # statistics block that ends the console output, the number of "Verified"
 # lines, of call error blocks and of duplicate verb name reports, and the
-# error count of the verification summary line.
+# error count of the verification summary line. The warnings of the compiler
+# reading (its handler checks) are not compared.
 #
 #   validate.sh [--tads] CHECKER DIR                                   a game already in DIR
 #   validate.sh [--tads] CHECKER --new GENGAME SEED SCALE [GENGAME-OPTION...]  a new game in a temporary folder
@@ -38,6 +39,10 @@ fi
 
 status=0
 (cd "$dir" && "$checker" "${reading[@]}" game.t > "$console") || status=$?
+# The generator does not write the game's objects to be read as such: the
+# compiler reading's warnings about their handlers are not its to foretell,
+# and their line in the statistics is left out.
+sed -i '/^   Total Warnings      = [0-9]*\.$/d' "$console"
 
 # The errors that the compiler reading does not count (see above).
 fewer=0

@@ -20,7 +20,7 @@ CommandLine failing(std::string_view problem) {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -32,7 +32,7 @@ constexpr ValuedOption kValued[] = {
     {'f', "format", Valued::format},           {'o', "", Valued::outdir},
     {'I', "", Valued::include},                {'D', "", Valued::define},
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
-    {0, "max-warnings", Valued::maxwarnings},
+    {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -74,8 +74,14 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       s.includes.push_back(value);
       break;
     case Valued::define:
-      // A value after '=' is not used: macros are not expanded.
+      // A value after '=' is used only by the reading of objects, where it
+      // is one identifier.
       s.defines.push_back(value.substr(0, value.find('=')));
+      if (value.find('=') != std::string::npos) s.macros.push_back(value);
+      break;
+    case Valued::library:
+      if (value.empty()) return complaints::needsargument(spelt);
+      s.libraries.push_back(value);
       break;
     case Valued::baseline:
     case Valued::writebaseline:
@@ -127,6 +133,10 @@ CommandLine readline(const std::vector<std::string>& args) {
       s.compiler = true;
       continue;
     }
+    if (arg == "--all-files") {
+      s.allfiles = true;
+      continue;
+    }
     // An option that takes an argument, and its argument when it is in the
     // same word.
     const bool islong = arg[1] == '-';
@@ -148,6 +158,9 @@ CommandLine readline(const std::vector<std::string>& args) {
   // Names can be defined only for the reading that obeys conditionals,
   // wherever on the line that reading is asked for.
   if (!s.defines.empty() && !s.compiler) return failing(complaints::needs("-D", "--tads"));
+  // Library files are those of the compiler reading's warnings.
+  if (!s.libraries.empty() && !s.compiler) return failing(complaints::needs("--library", "--tads"));
+  if (s.allfiles && !s.compiler) return failing(complaints::needs("--all-files", "--tads"));
   // Known findings are kept out of the editor and machine formats alone.
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));

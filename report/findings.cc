@@ -136,5 +136,45 @@ Finding nothingfound(SourcePlace place) {
   return make(FindingKind::nothing_found, std::move(message), std::move(place));
 }
 
+Finding handler(const HandlerWarning& w, SourcePlace place, SourcePlace noteplace) {
+  Finding f = make(w.kind, {}, std::move(place));
+  std::string& m = f.message;
+  std::string note;
+  switch (w.kind) {
+    case FindingKind::unknown_action:
+      if (w.synonym) {
+        m.append(w.method).append(" names '").append(w.action).append("', which no verb has as an action");
+      } else {
+        m.append(w.method).append(" is never called: no verb has the action '").append(w.action).append("'");
+      }
+      if (w.noted) {
+        note.append("did you mean '").append(w.noteaction).append("'? ").append(w.noteverb).append(" defines it here as its ");
+        note.append(w.notekind == ActionKind::doaction ? "doAction" : "ioAction");
+      }
+      break;
+    case FindingKind::unused_method:
+      m.append(w.method).append(" is never called: '").append(w.action).append("' is an ioAction, whose methods are verIo");
+      m.append(w.action).append(", verDo").append(w.action).append(" and io").append(w.action);
+      note.append(w.noteverb).append(" defines '").append(w.noteaction).append("' here as its ioAction");
+      break;
+    case FindingKind::refused_method:
+      m.append(w.method).append(" never runs on ").append(w.owner).append(": the ").append(w.other);
+      m.append(" it inherits always refuses");
+      note.append(w.noteowner).append("'s ").append(w.other).append(" is here, and it only prints");
+      break;
+    case FindingKind::half_handled_action:
+      m.append(w.owner).append("'s ioAction '").append(w.action).append("' never reaches ").append(w.method);
+      m.append(": no object has ").append(w.other);
+      note.append(w.noteowner).append(" is defined here");
+      break;
+    default:
+      break;
+  }
+  f.verb = w.kind == FindingKind::half_handled_action ? w.owner : std::string();
+  f.action = w.action;
+  if (w.noted && noteplace.known()) f.related.push_back(RelatedNote{std::move(noteplace), std::move(note)});
+  return f;
+}
+
 }  // namespace findings
 }  // namespace paldrune

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/handlers.h"
 #include "scan/finding.h"
 #include "verbs/table.h"
 
@@ -75,6 +76,10 @@ Finding unwritablebaseline(std::string_view path, int error);
 // verb call.
 Finding cronlylines(SourcePlace place);
 Finding nothingfound(SourcePlace place);
+
+// A warning of the handler checks at `place`, with its note at `noteplace`
+// when it has one.
+Finding handler(const HandlerWarning& warning, SourcePlace place, SourcePlace noteplace);
 
 }  // namespace findings
 }  // namespace paldrune

@@ -22,7 +22,8 @@ void GccReporter::statistics(const Statistics& s) {
   say(out_, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors",
       {s.verbs, s.names, s.actions, s.calls, s.errors});
   if (s.known >= 0) say(out_, ", %d known", {s.known});
-  if (s.warnings > 0) say(out_, ", %d warnings", {s.warnings});
+  if (s.warnings > 0 || s.librarywarnings > 0) say(out_, ", %d warnings", {s.warnings});
+  if (s.librarywarnings > 0) say(out_, ", %d in library files", {s.librarywarnings});
   say(out_, "\n");
 }
 

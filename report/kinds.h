@@ -155,6 +155,33 @@ inline constexpr KindRow kKinds[] = {
       "The check read the game to its end and found no verb and no call of an action's method: an "
       "empty file, a file that is no TADS 2 source, or a game whose lines could not be read.",
       "Give the checker the game's main source file (the one that includes the others)."}},
+    {FindingKind::unknown_action, "unknown-action", 0, Severity::warning, {},
+     {"UnknownAction", "A method or synonym names an action that no verb has.",
+      "When the game is read as the compiler reads it (--tads): a verDoX, verIoX, doX or ioX method, or "
+      "a name in a doSynonym or ioSynonym list, whose action X no verb defines with doAction or "
+      "ioAction, and which no code calls: the parser never calls it (verIoPutInto where putVerb's "
+      "action is PutIn).",
+      "Spell the action as the verb's doAction or ioAction does, or add a verb with that action, or "
+      "remove the method."}},
+    {FindingKind::unused_method, "unused-method", 0, Severity::warning, {},
+     {"UnusedMethod", "A doX method of an ioAction, which the parser never calls.",
+      "When the game is read as the compiler reads it (--tads): a doX method where X is a verb's "
+      "ioAction and no verb's doAction: for an ioAction the parser calls verIoX and verDoX, then ioX "
+      "on the indirect object, never doX, and no code calls it.",
+      "Move the action's code into ioX of the indirect object (or have ioX call it), or give the "
+      "action a verb with doAction."}},
+    {FindingKind::refused_method, "refused-method", 0, Severity::warning, {},
+     {"RefusedMethod", "An action method below a verification that always refuses.",
+      "When the game is read as the compiler reads it (--tads): a doX or ioX method that an object "
+      "inherits along with the one verDoX or verIoX of its ancestry, defined above it, which only "
+      "prints: a verification that prints has failed, so the method never runs.",
+      "Define verDoX (or verIoX) beside the method, empty when the action is always allowed."}},
+    {FindingKind::half_handled_action, "half-handled-action", 0, Severity::warning, {},
+     {"HalfHandledAction", "An ioAction whose verification one of its objects never passes.",
+      "When the game is read as the compiler reads it (--tads): an ioAction of the game's own verb "
+      "where some object has verIoX and no object has verDoX, or the other way round: the parser "
+      "calls both before ioX, so the command always fails.",
+      "Define the missing verification on the objects the action is for."}},
 };
 
 // Each kind's row is at its enumerator's place, and every enumerator has
@@ -175,6 +202,10 @@ static_assert(kKinds[static_cast<std::size_t>(FindingKind::fatal)].kind == Findi
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::write_error)].kind == FindingKind::write_error);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::cr_only_lines)].kind == FindingKind::cr_only_lines);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::nothing_found)].kind == FindingKind::nothing_found);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::unknown_action)].kind == FindingKind::unknown_action);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::unused_method)].kind == FindingKind::unused_method);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::refused_method)].kind == FindingKind::refused_method);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::half_handled_action)].kind == FindingKind::half_handled_action);
 
 // The row of `kind`; that of none for a value of no enumerator.
 constexpr const KindRow& kindrow(FindingKind kind) {

@@ -361,6 +361,8 @@ std::string jsondocument(const RunRecord& run) {
     putnumber(out, s.known >= 0 ? s.known : 0);
     out += ", \"warnings\": ";
     putnumber(out, s.warnings);
+    out += ", \"library_warnings\": ";
+    putnumber(out, s.librarywarnings);
     out += '}';
   } else {
     out += "null";

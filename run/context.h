@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "objects/model.h"
+#include "objects/reader.h"
 #include "report/baseline.h"
 #include "report/errors.h"
 #include "run/openfile.h"
@@ -65,6 +67,9 @@ struct Run {
   std::string outdir;                 // of the list and error files; "" the working directory
   long maxwarnings = -1;              // more warnings make the status 2; -1 none
   std::vector<std::string> defines;   // the names defined at the start of each pass
+  std::vector<std::string> macros;    // NAME=VALUE of the command line
+  std::vector<std::string> libraries; // named library files and folders
+  bool allfiles = false;              // warnings in library files are listed
   std::set<std::string> defined;      // the names defined now
 
   // Reading includes in place: the entry of each name and of each file on
@@ -79,6 +84,11 @@ struct Run {
   // that may still be kept of those that cannot be read twice.
   std::set<FileId> read;
   std::size_t keepable = kMaxKept;
+
+  // The reading of objects, in the compiler reading's definition pass
+  // (nullptr in the classic reading), and the game's objects it reads.
+  std::unique_ptr<objects::Model> model;
+  std::unique_ptr<objects::Reader> objects;
 
   // Hints for the classic reading are gathered (standard error is a
   // terminal). The filter of known findings, when one is in use, and the

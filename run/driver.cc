@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "check/handlers.h"
 #include "check/uniquenames.h"
 #include "report/complaints.h"
 #include "report/errors.h"
@@ -176,7 +177,7 @@ class Readers {
 // status.
 void warn(Run& run, long entry, Finding finding) {
   ++run.counts.warnings;
-  if (run.files.ignored(entry, 1)) finding.known = Finding::Known::comment;
+  if (run.files.ignored(entry, finding.place.line)) finding.known = Finding::Known::comment;
   reportfinding(run.out, finding);
   run.warnings.push_back(std::move(finding));
   run.warned.push_back(entry);
@@ -236,6 +237,8 @@ class EntryReading {
     if (run_.rules->includes_in_place) entry().readin = run_.phase;
     if (run_.phase == Phase::definitions) run_.out.progress->compiling(entry().name);
     run_.at.linenum = 0;
+    const bool objects = run_.objects && run_.phase == Phase::definitions;
+    if (objects) run_.objects->beginfile(static_cast<long>(entry_));
     start(nullptr);
     while (!scan_->run()) {
       if (run_.pending < 0) continue;
@@ -243,6 +246,7 @@ class EntryReading {
       run_.pending = -1;
       nested(next);
     }
+    if (objects) run_.objects->endfile();
     done();
     entry().marks.finish();
     if (run_.phase == Phase::definitions && reader_->cronly()) {
@@ -430,11 +434,25 @@ bool writebaseline(Run& run, Control& control) {
   return false;
 }
 
+// The warnings of the handler checks: listed where their place is in a game
+// file, or in any file with --all-files; the others are counted apart.
+void handlers(Run& run) {
+  const std::vector<bool> library = libraryfiles(run.files, *run.model, run.libraries);
+  for (const HandlerWarning& w : handlerwarnings(*run.model, run.table, library)) {
+    if (w.library && !run.allfiles) {
+      ++run.counts.librarywarnings;
+      continue;
+    }
+    SourcePlace noteplace = w.noted ? run.files.place(w.noteplace.file, w.noteplace.line) : SourcePlace{};
+    warn(run, w.place.file, findings::handler(w, run.files.place(w.place.file, w.place.line), std::move(noteplace)));
+  }
+}
+
 // The statistics of a run that read its game to the end.
 void statistics(Run& run) {
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
                           static_cast<long>(run.table.actions.size()) + run.counts.actoraction, run.counts.calls,
-                          run.counts.errors, -1, run.counts.warnings};
+                          run.counts.errors, -1, run.counts.warnings, run.counts.librarywarnings};
   // The classic reading's statistics stay as they were: its warnings are hints.
   Statistics shown = counts;
   if (run.rules != &kCompiler) shown.warnings = 0;
@@ -449,6 +467,7 @@ int check(Run& run, const std::string& argument, Control& control) {
   if (!openreports(run)) return 1;
   readpasses(run, control);
   uniquenames(run.checking());
+  if (run.model) handlers(run);
   // A game in which nothing was found is most likely no TADS 2 game at all.
   if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, 0, findings::nothingfound(run.files.place(0, 1)));
   // The compiler reading's console shows them after the check of verb names;
@@ -531,6 +550,16 @@ void setup(Run& run, const Settings& settings) {
   run.defines = settings.defines;
   run.out.quiet = settings.quiet;
   run.maxwarnings = settings.maxwarnings;
+  run.libraries = settings.libraries;
+  run.allfiles = settings.allfiles;
+  if (settings.compiler) {
+    run.model = std::make_unique<objects::Model>();
+    run.objects = std::make_unique<objects::Reader>(*run.model);
+    for (const std::string& macro : settings.macros) {
+      const std::size_t equals = macro.find('=');
+      run.objects->define(std::string_view(macro).substr(0, equals), std::string_view(macro).substr(equals + 1));
+    }
+  }
 }
 
 // What keeps known findings out of a run with findings as data: the

@@ -24,6 +24,12 @@ struct Settings {
   // at the start of each pass.
   bool compiler = false;
   std::vector<std::string> defines;
+  std::vector<std::string> macros;  // the -D words of the form NAME=VALUE
+  // Files taken for library files besides the TADS 2 library's (a name, or
+  // a folder ending in '/'), and whether warnings placed in library files
+  // are listed.
+  std::vector<std::string> libraries;
+  bool allfiles = false;
   // With gcc, json or sarif: a baseline file whose errors are known ones
   // (""), and a file to write the baseline of this run's errors to ("").
   std::string baseline;

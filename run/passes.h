@@ -55,7 +55,8 @@ class PassEvents : public ScanEvents {
   // Notes the line of the event being handled.
   void at(long linenum) {
     run_.at.linenum = linenum;
-    if (run_.out.findings != nullptr) run_.at.line = scan->editorline();
+    // Findings and the handler checks place what they find by editor lines.
+    if (run_.out.findings != nullptr || run_.objects) run_.at.line = scan->editorline();
   }
 
   Run& run_;
@@ -69,6 +70,10 @@ class DefinitionPass final : public PassEvents {
   void directive(const char* line, long linenum) override;
   void header(const char* line, long j, long linenum) override;
   bool keyword(const KeywordRule& k, const char* line, long j, long linenum) override;
+  // The reading of objects reads what the pass reads.
+  void text(const char* bytes, std::size_t n, TextKind kind) override {
+    if (run_.objects) run_.objects->text(bytes, n, kind);
+  }
 };
 
 class CallPass final : public PassEvents {

@@ -112,6 +112,7 @@ class BlockScan final : public Scan {
       }
       const bool done = looking_ == Looking::calls ? loop<true>() : loop<false>();
       if (!done) return false;
+      feed(limit_);
       linenum_ = base_ + static_cast<long>(countbits(ends_, 0, limit_));
       cutsbase_ += static_cast<long>(reader_.cuts().size());
       inblock_ = false;
@@ -145,6 +146,7 @@ class BlockScan final : public Scan {
     lookaheadline_ = -1;
     overline_ = -1;
     at_ = start;
+    fed_ = start;
     inblock_ = true;
   }
 
@@ -213,9 +215,19 @@ class BlockScan final : public Scan {
     return p + R.comment_open.size();
   }
 
+  // Hands the text from fed_ up to `p` on, as the lines since the last
+  // directive were read: passover_ changes only at a directive.
+  void feed(std::size_t p) {
+    if (p > fed_) events_.text(text_ + fed_, p - fed_, passover_ ? TextKind::passed : TextKind::code);
+    fed_ = p;
+  }
+
   // The directive line that begins at `p`; returns where the loop goes on.
   std::size_t directive(std::size_t p) {
     const std::size_t le = lineend(p);
+    feed(p);
+    events_.text(text_ + p, le + 1 - p, TextKind::directive);
+    fed_ = le + 1;
     setline(p);
     const Terminated end(text_ + le + 1);
     events_.directive(text_ + p, linenum_);
@@ -382,6 +394,7 @@ class BlockScan final : public Scan {
   bool held_ = false;      // the reader holds a block begun by an earlier scan
   bool inblock_ = false;   // a block is read and mapped
   std::size_t at_ = 0;     // where the loop goes on in it
+  std::size_t fed_ = 0;    // the text before this has been handed on
   char* text_ = nullptr;
   const std::uint64_t* ends_ = nullptr;
   std::size_t limit_ = 0;  // the block's whole pieces end here

@@ -29,6 +29,10 @@ enum class FindingKind : int {
   write_error,
   cr_only_lines,
   nothing_found,
+  unknown_action,
+  unused_method,
+  refused_method,
+  half_handled_action,
   count  // the number of kinds; no kind
 };
 
@@ -77,6 +81,7 @@ struct Statistics {
   long errors = 0;
   long known = -1;  // the errors and warnings that are known; -1 when nothing makes any known
   long warnings = 0;  // the warnings found, which do not change the status
+  long librarywarnings = 0;  // warnings in library files, counted and not listed
 };
 
 // Where a run hands its findings, one at a time as they are found, and at

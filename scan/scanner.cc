@@ -27,8 +27,10 @@ class PortableScan final : public Scan {
       ++linenum_;
       if (continues_ == 0) ++editorline_;
       continues_ = length > 0 && line[length - 1] != '\n' ? 1 : 0;
+      const bool directive = line[0] == rules_.directive && (passover_ || lex_ == LexState::code);
+      to_.text(line, length, directive ? TextKind::directive : passover_ ? TextKind::passed : TextKind::code);
       if (passover_) {
-        if (line[0] == rules_.directive) to_.directive(line, linenum_);
+        if (directive) to_.directive(line, linenum_);
       } else {
         examine(line);
       }

@@ -9,6 +9,8 @@
 #ifndef PALDRUNE_SCAN_SCANNER_H
 #define PALDRUNE_SCAN_SCANNER_H
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "scan/lexstate.h"
@@ -42,6 +44,13 @@ enum class Looking {
   calls,        // call prefixes
 };
 
+// What a run of bytes handed by ScanEvents::text is to the scan.
+enum class TextKind : std::uint8_t {
+  code,       // read as source text
+  passed,     // whole lines passed over (Scan::passover)
+  directive,  // a directive line, whose directive event follows
+};
+
 // The events of a scan. Each hands the line piece being scanned, from its
 // first byte, NUL-terminated (its text ends at its first NUL byte), the
 // position of the event in it, and the number of the piece in its file,
@@ -70,6 +79,17 @@ class ScanEvents {
   // the line begins, counting those in strings and comments, or -1. Returns
   // the flag for the rest of the line.
   virtual bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) = 0;
+
+  // The file's bytes as the reader delivers them, every byte once and in
+  // order, in runs of `n` bytes of one kind: a run of source text ends at
+  // the end of a piece, so a line may come in more than one run, and runs
+  // end before each directive line, which is a run of its own. A run may
+  // hold NUL bytes. Handed before the events of its lines.
+  virtual void text(const char* bytes, std::size_t n, TextKind kind) {
+    (void)bytes;
+    (void)n;
+    (void)kind;
+  }
 };
 
 // Where a suspended scan stands, for a new scan that goes on from there over

@@ -102,7 +102,12 @@ std::string gccofjson(const json& doc) {
            std::to_string(s.at("verb_actions").get<long>()) + " verb actions, " +
            std::to_string(s.at("verb_calls").get<long>()) + " verb calls, " + std::to_string(s.at("errors").get<long>()) +
            " errors" + (s.at("known") != 0 ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") +
-           (s.at("warnings") != 0 ? ", " + std::to_string(s.at("warnings").get<long>()) + " warnings" : "") + "\n";
+           (s.at("warnings") != 0 || s.at("library_warnings") != 0
+                ? ", " + std::to_string(s.at("warnings").get<long>()) + " warnings"
+                : "") +
+           (s.at("library_warnings") != 0 ? ", " + std::to_string(s.at("library_warnings").get<long>()) + " in library files"
+                                          : "") +
+           "\n";
   }
   return out;
 }

@@ -4,7 +4,7 @@
 # prints every include that goes up and fails when there is one.
 set -eu
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-order="platform scan verbs check report run cli"
+order="platform scan verbs objects check report run cli"
 status=0
 rank() {
   n=0

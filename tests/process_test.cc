@@ -973,11 +973,13 @@ TEST(Baseline, WrittenOnceThenReadInAJob) {
     return slurp(dir / "..stdout");
   };
   const std::string all = run({"--write-baseline", "known.txt"}, "exit 2");
-  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 9) << all;  // 4 errors, their notes and the closing line
+  // 4 errors and 2 warnings, their notes and the closing line
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 13) << all;
   const std::string baseline = slurp(dir / "known.txt");
-  EXPECT_EQ(std::count(baseline.begin(), baseline.end(), '\n'), 4) << baseline;
+  EXPECT_EQ(std::count(baseline.begin(), baseline.end(), '\n'), 6) << baseline;
   EXPECT_EQ(run({"--baseline", "known.txt"}, "exit 0"),
-            "paldrune: 11 verbs, 21 verb names, 13 verb actions, 28 verb calls, 4 errors, 4 known\n");
+            "paldrune: 11 verbs, 21 verb names, 13 verb actions, 28 verb calls, 4 errors, 6 known, 2 warnings, 1 in library "
+            "files\n");
   EXPECT_EQ(slurp(dir / "..stderr"), "");
 
   const std::string objects = slurp(dir / "objects.t");
@@ -986,7 +988,7 @@ TEST(Baseline, WrittenOnceThenReadInAJob) {
   EXPECT_EQ(after.substr(0, after.find('\n')), "objects.t:" + std::to_string(std::count(objects.begin(), objects.end(), '\n') + 3) +
                                                     ": error: Too many arguments in lightVerb call: verDoLight(actor, x) = { }")
       << after;
-  EXPECT_NE(after.find("29 verb calls, 5 errors, 4 known\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("29 verb calls, 5 errors, 6 known, 2 warnings, 1 in library files\n"), std::string::npos) << after;
   EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3) << after;  // the error, its note, the closing line
 }
 
@@ -1048,7 +1050,8 @@ TEST_P(WriteBaselineRefused, LeavesTheFileAsItWas) {
   const std::size_t told = out.find(refusal);
   ASSERT_NE(told, std::string::npos) << out;
   EXPECT_LT(out.find("verbs.t:52: error: Syntax Error on jumpVerb verb definition"), told) << out;
-  EXPECT_EQ(out.substr(told + refusal.size()), "paldrune: 9 verbs, 18 verb names, 9 verb actions, 19 verb calls, 6 errors\n");
+  EXPECT_EQ(out.substr(told + refusal.size()),
+            "paldrune: 9 verbs, 18 verb names, 9 verb actions, 19 verb calls, 6 errors, 1 warnings\n");
   for (const char* file : {"game.t", "verbs.t", "objects.t"}) EXPECT_EQ(slurp(dir / file), slurp(kExamples / file)) << file;
   // A run that went to its end wrote its report files.
   EXPECT_NE(slurp(dir / "PALDRUNE.ERR").find("Duplicate Verb Name: 'put down'"), std::string::npos);
@@ -1096,7 +1099,7 @@ TEST(WriteBaseline, ReplacesTheOldOneWholeOrNotAtAll) {
   EXPECT_TRUE(fs::is_symlink(dir / "known.txt"));
   const std::string written = slurp(dir / "ci/known.txt");
   EXPECT_EQ(written.substr(0, written.find('\n')), "verbs.t: error: Syntax Error on jumpVerb verb definition: verb = \"jump\"");
-  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 6) << written;
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 7) << written;  // 6 errors and a warning
   EXPECT_EQ(listing(dir / "ci"), std::set<std::string>{"known.txt"});
 }
 

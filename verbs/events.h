@@ -21,6 +21,7 @@ struct Counts {
   long calls = 0;        // verb calls found
   long actoraction = 0;  // well-formed "action" definitions
   long warnings = 0;     // warnings found
+  long librarywarnings = 0;  // of them, those placed in library files and not listed
 };
 
 // A call that names a verb action but is wrong: of kind `kind`, on action

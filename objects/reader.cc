@@ -1,0 +1,669 @@
+#include "objects/reader.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <cstring>
+
+#include "scan/chars.h"
+
+namespace paldrune::objects {
+
+std::optional<HandlerName> handlername(std::string_view name) {
+  struct Lead {
+    std::string_view text;
+    CallForm form;
+  };
+  // The longer leads first: "verDo" before "do" would not matter, as "do"
+  // does not begin "verDo", but the order keeps each test one compare.
+  static constexpr Lead kLeads[] = {{"verDo", CallForm::verify_do},
+                                    {"verIo", CallForm::verify_io},
+                                    {"do", CallForm::action_do},
+                                    {"io", CallForm::action_io}};
+  for (const Lead& lead : kLeads) {
+    if (name.size() <= lead.text.size() || name.substr(0, lead.text.size()) != lead.text) continue;
+    const std::string_view action = name.substr(lead.text.size());
+    if (action[0] < 'A' || action[0] > 'Z') return std::nullopt;
+    if (lead.form == CallForm::action_do || lead.form == CallForm::action_io) {
+      // The properties of a verb and of an object's synonyms and defaults.
+      if (action == "Action" || action == "Synonym" || action == "Default") return std::nullopt;
+    }
+    return HandlerName{lead.form, action};
+  }
+  return std::nullopt;
+}
+
+std::string methodname(CallForm form, std::string_view action) {
+  std::string name;
+  switch (form) {
+    case CallForm::verify_do: name = "verDo"; break;
+    case CallForm::verify_io: name = "verIo"; break;
+    case CallForm::action_do: name = "do"; break;
+    case CallForm::action_io: name = "io"; break;
+  }
+  return name.append(action);
+}
+
+namespace {
+
+// The classes of bytes in code.
+enum class Class : std::uint8_t { blank, word, digit, dquote, squote, slash, punct, other };
+
+constexpr auto kClasses = [] {
+  std::array<Class, 256> t{};
+  for (auto& c : t) c = Class::other;
+  for (const unsigned char c : std::string_view(" \t\n\r\f\v", 6)) t[c] = Class::blank;
+  t[0] = Class::blank;
+  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = Class::word;
+  for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = Class::word;
+  t['_'] = Class::word;
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = Class::digit;
+  t['"'] = Class::dquote;
+  t['\''] = Class::squote;
+  t['/'] = Class::slash;
+  for (const unsigned char c : std::string_view("!#$%&()*+,-.:;<=>?@[\\]^`{|}~")) t[c] = Class::punct;
+  return t;
+}();
+
+constexpr Class classof(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+constexpr bool wordbyte(char c) {
+  const Class k = classof(c);
+  return k == Class::word || k == Class::digit;
+}
+
+// The operators of two bytes, taken as one token.
+constexpr std::string_view kPairs[] = {"->", ":=", "==", "!=", "<=", ">=", "&&", "||", "++",
+                                       "--", "+=", "-=", "*=", "/=", "<<", ">>", "<>"};
+
+bool pairat(const char* p, const char* e) {
+  if (p + 1 >= e) return false;
+  for (const std::string_view pair : kPairs) {
+    if (p[0] == pair[0] && p[1] == pair[1]) return true;
+  }
+  return false;
+}
+
+// The words that may let a verification pass, or end it otherwise than by
+// printing: one of them in a block that prints, and the block may not
+// always refuse.
+bool controlword(std::string_view w) {
+  static constexpr std::string_view kWords[] = {"if",    "else",  "return", "pass",    "inherited",
+                                                "exit",  "abort", "local",  "for",     "while",
+                                                "switch", "do",   "exitobj", "askdo", "askio"};
+  return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+}
+
+bool identifier(std::string_view s) {
+  if (s.empty() || classof(s[0]) != Class::word) return false;
+  return std::all_of(s.begin(), s.end(), wordbyte);
+}
+
+// A name that may be a handler's, to be tested by handlername(): the first
+// bytes of verDo, verIo, do and io.
+bool handlerlike(std::string_view s) {
+  return s.size() > 2 && (s[0] == 'v' || s[0] == 'd' || s[0] == 'i');
+}
+
+bool opener(std::string_view op) { return op == "(" || op == "[" || op == "{"; }
+bool closer(std::string_view op) { return op == ")" || op == "]" || op == "}"; }
+
+}  // namespace
+
+void Reader::define(std::string_view name, std::string_view value) {
+  if (identifier(value) && value != name) {
+    renames_.insert_or_assign(std::string(name), std::string(value));
+  } else {
+    const auto found = renames_.find(name);
+    if (found != renames_.end()) renames_.erase(found);
+  }
+}
+
+void Reader::directive(const char* line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const char* p = line + 1;
+  while (blank(*p)) ++p;
+  const char* word = p;
+  while (is_letter(*p)) ++p;
+  const std::string_view directive(word, static_cast<std::size_t>(p - word));
+  if (directive != "define" && directive != "undef") return;
+  while (blank(*p)) ++p;
+  const char* name = p;
+  while (*p != '\0' && *p != '\n' && !blank(*p)) ++p;
+  const std::string_view named(name, static_cast<std::size_t>(p - name));
+  while (blank(*p)) ++p;
+  const char* value = p;
+  while (*p != '\0' && *p != '\n') ++p;
+  std::string_view v(value, static_cast<std::size_t>(p - value));
+  while (!v.empty() && (blank(v.back()) || v.back() == '\r')) v.remove_suffix(1);
+  define(named, directive == "define" ? v : std::string_view{});
+}
+
+void Reader::beginfile(long entry) {
+  if (file_ != nullptr) counttill(countfrom_);
+  files_.emplace_back();
+  files_.back().entry = entry;
+  file_ = &files_.back();
+  countfrom_ = nullptr;
+}
+
+void Reader::endfile() {
+  if (file_ == nullptr) return;
+  if (!file_->carry.empty()) {
+    std::string carry = std::move(file_->carry);
+    file_->carry.clear();
+    lines(carry.data(), carry.data() + carry.size());
+  }
+  // A string or comment does not go on into the file that includes this
+  // one, nor does code between << and >>.
+  if (file_->embed && depth_ > 0) --depth_;
+  files_.pop_back();
+  file_ = files_.empty() ? nullptr : &files_.back();
+  countfrom_ = nullptr;
+}
+
+void Reader::text(const char* bytes, std::size_t n, TextKind kind) {
+  if (file_ == nullptr || n == 0) return;
+  FileState& f = *file_;
+  if (kind != TextKind::code) {
+    if (!f.carry.empty()) {
+      std::string carry = std::move(f.carry);
+      f.carry.clear();
+      lines(carry.data(), carry.data() + carry.size());
+    }
+    f.line += static_cast<long>(std::count(bytes, bytes + n, '\n'));
+    return;
+  }
+  const char* p = bytes;
+  const char* e = bytes + n;
+  if (!f.carry.empty()) {
+    // The rest of a line that an earlier run began.
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
+    if (nl == nullptr) {
+      f.carry.append(p, n);
+      return;
+    }
+    std::string carry = std::move(f.carry);
+    f.carry.clear();
+    carry.append(p, static_cast<std::size_t>(nl + 1 - p));
+    lines(carry.data(), carry.data() + carry.size());
+    p = nl + 1;
+  }
+  if (p < e && e[-1] != '\n') {
+    // A line that goes on in the next run is read whole, then.
+    const char* cut = e;
+    while (cut > p && cut[-1] != '\n') --cut;
+    file_->carry.assign(cut, static_cast<std::size_t>(e - cut));
+    e = cut;
+  }
+  if (p < e) lines(p, e);
+}
+
+void Reader::counttill(const char* e) {
+  if (countfrom_ == nullptr) return;
+  file_->line += static_cast<long>(std::count(countfrom_, e, '\n'));
+  countfrom_ = e;
+}
+
+long Reader::lineat(const char* at) {
+  counttill(at);
+  return file_->line;
+}
+
+void Reader::lines(const char* p, const char* e) {
+  countfrom_ = p;
+  FileState& f = *file_;
+  while (p < e) {
+    switch (f.lex) {
+      case Lex::comment: {
+        for (;;) {
+          const char* star = static_cast<const char*>(std::memchr(p, '*', static_cast<std::size_t>(e - p)));
+          if (star == nullptr) {
+            p = e;
+            break;
+          }
+          if (star + 1 < e && star[1] == '/') {
+            p = star + 2;
+            f.lex = Lex::code;
+            break;
+          }
+          p = star + 1;
+        }
+        continue;
+      }
+      case Lex::dstring:
+        while (p < e) {
+          const char c = *p;
+          if (c == '"') {
+            ++p;
+            f.lex = Lex::code;
+            break;
+          }
+          if (c == '\\') {
+            p = std::min(p + 2, e);
+            continue;
+          }
+          if (c == '<' && !f.embed && p + 1 < e && p[1] == '<') {
+            token(Tok::embedopen, "<<", p);
+            p += 2;
+            f.embed = true;
+            f.lex = Lex::code;
+            break;
+          }
+          ++p;
+        }
+        continue;
+      case Lex::sstring: {
+        const char* from = p;
+        while (p < e && *p != '\'') p += *p == '\\' ? 2 : 1;
+        if (p > e) p = e;
+        sbuf_.append(from, static_cast<std::size_t>(p - from));
+        if (p < e) {
+          f.lex = Lex::code;
+          token(Tok::sstring, sbuf_, p);
+          ++p;
+        }
+        continue;
+      }
+      case Lex::code:
+        break;
+    }
+    const char c = *p;
+    switch (classof(c)) {
+      case Class::blank:
+      case Class::other:
+        ++p;
+        break;
+      case Class::word: {
+        const char* q = p + 1;
+        while (q < e && wordbyte(*q)) ++q;
+        ident(std::string_view(p, static_cast<std::size_t>(q - p)), p);
+        p = q;
+        break;
+      }
+      case Class::digit: {
+        const char* q = p + 1;
+        while (q < e && wordbyte(*q)) ++q;
+        token(Tok::number, std::string_view(p, static_cast<std::size_t>(q - p)), p);
+        p = q;
+        break;
+      }
+      case Class::dquote:
+        token(Tok::dstring, {}, p);
+        f.lex = Lex::dstring;
+        ++p;
+        break;
+      case Class::squote:
+        sbuf_.clear();
+        f.lex = Lex::sstring;
+        ++p;
+        break;
+      case Class::slash:
+        if (p + 1 < e && p[1] == '/') {
+          const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+          p = nl == nullptr ? e : nl;
+        } else if (p + 1 < e && p[1] == '*') {
+          f.lex = Lex::comment;
+          p += 2;
+        } else {
+          const std::size_t n = p + 1 < e && p[1] == '=' ? 2 : 1;
+          punct(std::string_view(p, n), p);
+          p += n;
+        }
+        break;
+      case Class::punct:
+        if (f.embed && c == '>' && p + 1 < e && p[1] == '>') {
+          token(Tok::embedclose, ">>", p);
+          p += 2;
+          f.embed = false;
+          f.lex = Lex::dstring;
+        } else {
+          const std::size_t n = pairat(p, e) ? 2 : 1;
+          punct(std::string_view(p, n), p);
+          p += n;
+        }
+        break;
+    }
+  }
+  counttill(e);
+  countfrom_ = nullptr;
+}
+
+void Reader::ident(std::string_view name, const char* at) {
+  if (!renames_.empty()) {
+    const auto found = renames_.find(name);
+    if (found != renames_.end()) name = found->second;
+  }
+  token(Tok::ident, name, at);
+}
+
+void Reader::punct(std::string_view op, const char* at) { token(Tok::punct, op, at); }
+
+void Reader::use(std::string_view name) {
+  if (!handlerlike(name) || name == propname_ || !handlername(name)) return;
+  auto found = model_.used.find(std::string(name));
+  if (found == model_.used.end()) model_.used.emplace(std::string(name), true);
+}
+
+void Reader::addsuper(std::string_view name) {
+  const long super = model_.object(name);
+  model_.objects[static_cast<std::size_t>(object_)].supers.push_back(super);
+}
+
+void Reader::beginobject(std::string_view name, Place place, bool modify, bool replace) {
+  object_ = model_.object(name);
+  Object& o = model_.objects[static_cast<std::size_t>(object_)];
+  if (!modify || !o.defined) {
+    if (o.defined && !modify) {
+      // A replace, or a second definition: the earlier one is gone.
+      (void)replace;
+      o.supers.clear();
+      o.properties.clear();
+      o.synonyms.clear();
+      o.actions.clear();
+    }
+    o.defined = true;
+    o.isclass = isclass_;
+    o.place = place;
+  }
+  if (isclass_ && !modify && !replace && (name == "thing" || name == "deepverb" || name == "Thing")) {
+    model_.libraryclasses.push_back(file_->entry);
+  }
+  stmt_ = Stmt::body;
+  depth_ = 0;
+  cand_ = Cand::none;
+  prop_ = Prop::none;
+  propname_.clear();
+}
+
+void Reader::startproperty(const char* at, bool redirect) {
+  (void)at;
+  endproperty();
+  propname_ = candname_;
+  valueseen_ = redirect;
+  value_ = redirect ? ValueKind::redirect : ValueKind::other;
+  printed_ = controlled_ = false;
+  propverify_ = false;
+  if (const auto h = handlername(candname_)) {
+    prop_ = Prop::handler;
+    pending_ = Property{candname_, candplace_};
+    propverify_ = h->form == CallForm::verify_do || h->form == CallForm::verify_io;
+  } else if (candname_ == "doSynonym" || candname_ == "ioSynonym") {
+    prop_ = Prop::synonym;
+    synonym_ = Synonym{candname_[0] == 'i', candarg_, {}, candplace_};
+  } else if (candname_ == "doAction" || candname_ == "ioAction") {
+    prop_ = Prop::action;
+    action_ = FoundAction{"", candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction, candplace_};
+  } else if (redirect && !candname_.empty() && candname_[0] >= 'A' && candname_[0] <= 'Z') {
+    // An action's name alone before "->": taken to send all four of its
+    // methods on.
+    prop_ = Prop::handler;
+    pending_ = Property{candname_, candplace_};
+  } else {
+    prop_ = Prop::other;
+  }
+}
+
+namespace {
+
+// Defines `p` on `o`: an earlier definition of its name there is gone.
+void setproperty(Object& o, Property p) {
+  for (Property& q : o.properties) {
+    if (q.live && q.name == p.name) q.live = false;
+  }
+  o.properties.push_back(std::move(p));
+}
+
+}  // namespace
+
+void Reader::endproperty() {
+  if (object_ >= 0) {
+    Object& o = model_.objects[static_cast<std::size_t>(object_)];
+    switch (prop_) {
+      case Prop::handler: {
+        pending_.value = value_;
+        pending_.refuses = propverify_ && (value_ == ValueKind::dstring || (value_ == ValueKind::method && printed_ && !controlled_));
+        const auto h = handlername(pending_.name);
+        if (value_ == ValueKind::redirect && !h) {
+          // The action alone: its four methods, none of which is named as
+          // written, so none is ever warned of.
+          for (const CallForm form : {CallForm::verify_do, CallForm::action_do, CallForm::verify_io, CallForm::action_io}) {
+            Property p{methodname(form, pending_.name), pending_.place, ValueKind::redirect};
+            p.implied = true;
+            setproperty(o, std::move(p));
+          }
+          break;
+        }
+        if (value_ == ValueKind::redirect && h && (h->form == CallForm::action_do || h->form == CallForm::action_io)) {
+          // doX -> obj sends verDoX on as well, and ioX -> obj verIoX.
+          Property p{methodname(h->form == CallForm::action_do ? CallForm::verify_do : CallForm::verify_io, h->action),
+                     pending_.place, ValueKind::redirect};
+          p.implied = true;
+          setproperty(o, std::move(p));
+        }
+        setproperty(o, std::move(pending_));
+        break;
+      }
+      case Prop::synonym:
+        if (!synonym_.target.empty()) {
+          for (Synonym& s : o.synonyms) {
+            if (s.live && s.io == synonym_.io && s.target == synonym_.target) s.live = false;
+          }
+          o.synonyms.push_back(std::move(synonym_));
+        }
+        break;
+      case Prop::action:
+        if (!action_.name.empty()) {
+          for (FoundAction& a : o.actions) {
+            if (a.live && a.kind == action_.kind) a.live = false;
+          }
+          o.actions.push_back(std::move(action_));
+        }
+        break;
+      case Prop::other:
+      case Prop::none:
+        break;
+    }
+  }
+  prop_ = Prop::none;
+  propname_.clear();
+  propverify_ = false;
+}
+
+void Reader::endobject() {
+  endproperty();
+  object_ = -1;
+  cand_ = Cand::none;
+  depth_ = 0;
+  stmt_ = Stmt::idle;
+  isclass_ = replace_ = modify_ = false;
+}
+
+void Reader::token(Tok tok, std::string_view text, const char* at) {
+  const bool ident = tok == Tok::ident;
+  const bool punct = tok == Tok::punct;
+  if (ident && afternew_) model_.objects[static_cast<std::size_t>(model_.object(text))].created = true;
+  const bool dot = afterdot_;
+  afternew_ = ident && text == "new";
+  afterdot_ = punct && (text == "." || text == "&");
+  const auto depthstep = [&] {
+    if ((punct && opener(text)) || tok == Tok::embedopen) ++depth_;
+    if (((punct && closer(text)) || tok == Tok::embedclose) && depth_ > 0) --depth_;
+  };
+  switch (stmt_) {
+    case Stmt::idle:
+      if (ident && text == "class") {
+        isclass_ = true;
+      } else if (ident && text == "replace") {
+        replace_ = true;
+      } else if (ident && text == "modify") {
+        modify_ = true;
+        stmt_ = Stmt::modname;
+      } else if (ident) {
+        name_ = std::string(text);
+        nameplace_ = Place{file_->entry, lineat(at)};
+        stmt_ = Stmt::named;
+      } else if (punct && (text == ";" || text == "}")) {
+        isclass_ = replace_ = modify_ = false;
+      } else {
+        isclass_ = replace_ = modify_ = false;
+        stmt_ = Stmt::skip;
+        depth_ = 0;
+        depthstep();
+      }
+      return;
+    case Stmt::modname:
+      if (ident && text == "class") return;
+      if (ident) {
+        beginobject(text, Place{file_->entry, lineat(at)}, true, false);
+        return;
+      }
+      stmt_ = Stmt::skip;
+      depth_ = 0;
+      depthstep();
+      return;
+    case Stmt::named:
+      if (punct && text == ":") {
+        stmt_ = Stmt::colon;
+        return;
+      }
+      // Another statement (compoundWord, formatstring, specialWords ...).
+      use(name_);
+      isclass_ = replace_ = modify_ = false;
+      stmt_ = Stmt::skip;
+      depth_ = 0;
+      if (ident) use(text);
+      depthstep();
+      if (depth_ == 0 && punct && text == ";") stmt_ = Stmt::idle;
+      return;
+    case Stmt::colon:
+      if (ident && text == "function") {
+        stmt_ = Stmt::function;
+        depth_ = 0;
+        isclass_ = replace_ = modify_ = false;
+        return;
+      }
+      beginobject(name_, nameplace_, false, replace_);
+      if (ident) {
+        addsuper(text);
+        stmt_ = Stmt::supers;
+        return;
+      }
+      break;  // the body, from this token on
+    case Stmt::supers:
+      if (punct && text == ",") {
+        stmt_ = Stmt::supername;
+        return;
+      }
+      stmt_ = Stmt::body;
+      break;
+    case Stmt::supername:
+      if (ident) {
+        addsuper(text);
+        stmt_ = Stmt::supers;
+        return;
+      }
+      stmt_ = Stmt::body;
+      break;
+    case Stmt::function:
+      if (ident) use(text);
+      if (punct && text == ";" && depth_ == 0) {
+        stmt_ = Stmt::idle;
+        return;
+      }
+      depthstep();
+      if (depth_ == 0 && punct && text == "}") stmt_ = Stmt::idle;
+      return;
+    case Stmt::skip:
+      if (ident) use(text);
+      if (punct && text == ";" && depth_ == 0) {
+        stmt_ = Stmt::idle;
+        return;
+      }
+      depthstep();
+      return;
+    case Stmt::body:
+      break;
+  }
+  bodytoken(tok, text, at, dot);
+}
+
+void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot) {
+  const bool ident = tok == Tok::ident;
+  const bool punct = tok == Tok::punct;
+  if (cand_ == Cand::inargs) {
+    // In the ( ) list of a property candidate.
+    if (tok == Tok::sstring && candarg_.empty()) candarg_ = std::string(text);
+    if (ident) use(text);
+    if ((punct && opener(text)) || tok == Tok::embedopen) ++depth_;
+    if ((punct && closer(text)) || tok == Tok::embedclose) {
+      if (depth_ > 0) --depth_;
+      if (depth_ == 0) cand_ = Cand::args;
+    }
+    return;
+  }
+  if (cand_ != Cand::none) {
+    if (punct && (text == "=" || text == "->")) {
+      cand_ = Cand::none;
+      startproperty(at, text == "->");
+      return;
+    }
+    if (cand_ == Cand::ident && punct && text == "(") {
+      cand_ = Cand::inargs;
+      candarg_.clear();
+      depth_ = 1;
+      return;
+    }
+    // No property: the candidate was a part of the value before it.
+    const bool args = cand_ == Cand::args;
+    cand_ = Cand::none;
+    value(Tok::ident, candname_, at);
+    if (args) {
+      // Its list was read as a property's would be: a value begun so is no
+      // method or string.
+      valueseen_ = true;
+    }
+  }
+  if (ident && depth_ == 0 && !dot) {
+    if (text == "replace") return;
+    cand_ = Cand::ident;
+    candname_ = std::string(text);
+    candplace_ = Place{file_->entry, lineat(at)};
+    return;
+  }
+  if (punct && depth_ == 0 && text == ";") {
+    endobject();
+    return;
+  }
+  value(tok, text, at);
+}
+
+void Reader::value(Tok tok, std::string_view text, const char* at) {
+  (void)at;
+  const bool punct = tok == Tok::punct;
+  if ((punct && opener(text)) || tok == Tok::embedopen) ++depth_;
+  if (((punct && closer(text)) || tok == Tok::embedclose) && depth_ > 0) --depth_;
+  if (prop_ == Prop::none) {
+    if (tok == Tok::ident) use(text);
+    return;
+  }
+  if (!valueseen_) {
+    valueseen_ = true;
+    if (punct && text == "{") {
+      value_ = ValueKind::method;
+      valuedepth_ = depth_ - 1;
+    } else if (tok == Tok::dstring) {
+      value_ = ValueKind::dstring;
+    }
+  }
+  if (depth_ == 0 && tok == Tok::sstring) {
+    if (prop_ == Prop::synonym) synonym_.sources.emplace_back(text);
+    if (prop_ == Prop::action && action_.name.empty()) action_.name = std::string(text);
+  }
+  if (propverify_ && value_ == ValueKind::method && depth_ > valuedepth_) {
+    if (tok == Tok::dstring) printed_ = true;
+    if (tok == Tok::ident && controlword(text)) controlled_ = true;
+  }
+  if (tok == Tok::ident) use(text);
+}
+
+}  // namespace paldrune::objects
