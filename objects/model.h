@@ -91,30 +91,31 @@ struct Object {
 };
 
 struct Model {
-  std::vector<Object> objects;
-  std::unordered_map<std::string, long> byname;
+  std::vector<Object> objects;  // by the number of each name in `names`
+  NameIds names;
   // The handler names used in code, where their use counts.
-  std::unordered_map<std::string, bool> used;
+  NameIds used;
   // The file-table entries that define, at their top level, the classes of
   // a library (thing, deepverb, Thing).
   std::vector<long> libraryclasses;
 
   // The index of the object named `name`, made (not defined) when new.
   long object(std::string_view name) {
-    const auto found = byname.find(std::string(name));
-    if (found != byname.end()) return found->second;
-    const long index = static_cast<long>(objects.size());
-    objects.emplace_back();
-    objects.back().name = std::string(name);
-    byname.emplace(std::string(name), index);
+    bool fresh = false;
+    const long index = names.insert(name, fresh);
+    if (fresh) {
+      objects.emplace_back();
+      objects.back().name = std::string(name);
+    }
     return index;
   }
   // The index of `name`, or -1.
-  long find(std::string_view name) const {
-    const auto found = byname.find(std::string(name));
-    return found == byname.end() ? -1 : found->second;
+  long find(std::string_view name) const { return names.find(name); }
+  void use(std::string_view name) {
+    bool fresh = false;
+    used.insert(name, fresh);
   }
-  bool isused(std::string_view name) const { return used.count(std::string(name)) != 0; }
+  bool isused(std::string_view name) const { return used.find(name) >= 0; }
 };
 
 }  // namespace paldrune::objects

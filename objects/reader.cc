@@ -2,12 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <cstring>
 
 #include "scan/chars.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace paldrune::objects {
+
+namespace {
+
+// True when `s` is the text `w`: a compare the compiler makes inline.
+template <std::size_t N>
+constexpr bool is(std::string_view s, const char (&w)[N]) {
+  if (s.size() != N - 1) return false;
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    if (s[i] != w[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::optional<HandlerName> handlername(std::string_view name) {
   struct Lead {
@@ -26,7 +45,7 @@ std::optional<HandlerName> handlername(std::string_view name) {
     if (action[0] < 'A' || action[0] > 'Z') return std::nullopt;
     if (lead.form == CallForm::action_do || lead.form == CallForm::action_io) {
       // The properties of a verb and of an object's synonyms and defaults.
-      if (action == "Action" || action == "Synonym" || action == "Default") return std::nullopt;
+      if (is(action, "Action") || is(action, "Synonym") || is(action, "Default")) return std::nullopt;
     }
     return HandlerName{lead.form, action};
   }
@@ -93,6 +112,26 @@ bool controlword(std::string_view w) {
   return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
 }
 
+// The first byte in [p, e) that is `a`, `b` or `c`; e when there is none.
+// Strings are most of a game's text: they are passed over 16 bytes at a
+// time where the build has SSE2.
+const char* findany(const char* p, const char* e, char a, char b, char c) {
+#ifdef __SSE2__
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  const __m128i vc = _mm_set1_epi8(c);
+  while (e - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)), _mm_cmpeq_epi8(x, vc));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p < e && *p != a && *p != b && *p != c) ++p;
+  return p;
+}
+
 bool identifier(std::string_view s) {
   if (s.empty() || classof(s[0]) != Class::word) return false;
   return std::all_of(s.begin(), s.end(), wordbyte);
@@ -104,18 +143,29 @@ bool handlerlike(std::string_view s) {
   return s.size() > 2 && (s[0] == 'v' || s[0] == 'd' || s[0] == 'i');
 }
 
-bool opener(std::string_view op) { return op == "(" || op == "[" || op == "{"; }
-bool closer(std::string_view op) { return op == ")" || op == "]" || op == "}"; }
+constexpr bool bracket(char c) { return c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}'; }
+
+// True when the word [p, q) matters deep in a value: a name that may be a
+// handler's, or "new".
+bool mattersdeep(const char* p, const char* q) {
+  const char c = *p;
+  if (c == 'd' || c == 'i' || c == 'v') return true;
+  return c == 'n' && q - p == 3 && p[1] == 'e' && p[2] == 'w';
+}
+
+bool opener(std::string_view op) { return is(op, "(") || is(op, "[") || is(op, "{"); }
+bool closer(std::string_view op) { return is(op, ")") || is(op, "]") || is(op, "}"); }
 
 }  // namespace
 
 void Reader::define(std::string_view name, std::string_view value) {
-  if (identifier(value) && value != name) {
-    renames_.insert_or_assign(std::string(name), std::string(value));
-  } else {
-    const auto found = renames_.find(name);
-    if (found != renames_.end()) renames_.erase(found);
-  }
+  const bool renames = identifier(value) && value != name;
+  if (!renames && renamekeys_.find(name) < 0) return;
+  bool fresh = false;
+  const auto id = static_cast<std::size_t>(renamekeys_.insert(name, fresh));
+  if (fresh) renamevalues_.emplace_back();
+  renamevalues_[id] = renames ? std::string(value) : std::string();
+  if (renames) renamelengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
 }
 
 void Reader::directive(const char* line) {
@@ -125,7 +175,7 @@ void Reader::directive(const char* line) {
   const char* word = p;
   while (is_letter(*p)) ++p;
   const std::string_view directive(word, static_cast<std::size_t>(p - word));
-  if (directive != "define" && directive != "undef") return;
+  if (!is(directive, "define") && !is(directive, "undef")) return;
   while (blank(*p)) ++p;
   const char* name = p;
   while (*p != '\0' && *p != '\n' && !blank(*p)) ++p;
@@ -135,7 +185,7 @@ void Reader::directive(const char* line) {
   while (*p != '\0' && *p != '\n') ++p;
   std::string_view v(value, static_cast<std::size_t>(p - value));
   while (!v.empty() && (blank(v.back()) || v.back() == '\r')) v.remove_suffix(1);
-  define(named, directive == "define" ? v : std::string_view{});
+  define(named, is(directive, "define") ? v : std::string_view{});
 }
 
 void Reader::beginfile(long entry) {
@@ -232,6 +282,8 @@ void Reader::lines(const char* p, const char* e) {
       }
       case Lex::dstring:
         while (p < e) {
+          p = findany(p, e, '"', '\\', f.embed ? '"' : '<');
+          if (p == e) break;
           const char c = *p;
           if (c == '"') {
             ++p;
@@ -254,12 +306,16 @@ void Reader::lines(const char* p, const char* e) {
         continue;
       case Lex::sstring: {
         const char* from = p;
-        while (p < e && *p != '\'') p += *p == '\\' ? 2 : 1;
+        for (;;) {
+          p = findany(p, e, '\'', '\\', '\'');
+          if (p >= e || *p == '\'') break;
+          p += 2;  // an escape and the byte after it
+        }
         if (p > e) p = e;
         sbuf_.append(from, static_cast<std::size_t>(p - from));
         if (p < e) {
           f.lex = Lex::code;
-          token(Tok::sstring, sbuf_, p);
+          if (!deep_) token(Tok::sstring, sbuf_, p);
           ++p;
         }
         continue;
@@ -276,6 +332,10 @@ void Reader::lines(const char* p, const char* e) {
       case Class::word: {
         const char* q = p + 1;
         while (q < e && wordbyte(*q)) ++q;
+        if (deep_ && !afternew_ && !mayrename(static_cast<std::size_t>(q - p)) && !mattersdeep(p, q)) {
+          p = q;
+          break;
+        }
         ident(std::string_view(p, static_cast<std::size_t>(q - p)), p);
         p = q;
         break;
@@ -283,12 +343,12 @@ void Reader::lines(const char* p, const char* e) {
       case Class::digit: {
         const char* q = p + 1;
         while (q < e && wordbyte(*q)) ++q;
-        token(Tok::number, std::string_view(p, static_cast<std::size_t>(q - p)), p);
+        if (!deep_) token(Tok::number, std::string_view(p, static_cast<std::size_t>(q - p)), p);
         p = q;
         break;
       }
       case Class::dquote:
-        token(Tok::dstring, {}, p);
+        if (!deep_) token(Tok::dstring, {}, p);
         f.lex = Lex::dstring;
         ++p;
         break;
@@ -316,6 +376,8 @@ void Reader::lines(const char* p, const char* e) {
           p += 2;
           f.embed = false;
           f.lex = Lex::dstring;
+        } else if (deep_ && !bracket(c)) {
+          p += pairat(p, e) ? 2 : 1;
         } else {
           const std::size_t n = pairat(p, e) ? 2 : 1;
           punct(std::string_view(p, n), p);
@@ -329,9 +391,9 @@ void Reader::lines(const char* p, const char* e) {
 }
 
 void Reader::ident(std::string_view name, const char* at) {
-  if (!renames_.empty()) {
-    const auto found = renames_.find(name);
-    if (found != renames_.end()) name = found->second;
+  if (mayrename(name.size())) {
+    const long id = renamekeys_.find(name);
+    if (id >= 0 && !renamevalues_[static_cast<std::size_t>(id)].empty()) name = renamevalues_[static_cast<std::size_t>(id)];
   }
   token(Tok::ident, name, at);
 }
@@ -339,9 +401,8 @@ void Reader::ident(std::string_view name, const char* at) {
 void Reader::punct(std::string_view op, const char* at) { token(Tok::punct, op, at); }
 
 void Reader::use(std::string_view name) {
-  if (!handlerlike(name) || name == propname_ || !handlername(name)) return;
-  auto found = model_.used.find(std::string(name));
-  if (found == model_.used.end()) model_.used.emplace(std::string(name), true);
+  if (!handlerlike(name) || !handlername(name) || name == propname_) return;
+  model_.use(name);
 }
 
 void Reader::addsuper(std::string_view name) {
@@ -365,7 +426,7 @@ void Reader::beginobject(std::string_view name, Place place, bool modify, bool r
     o.isclass = isclass_;
     o.place = place;
   }
-  if (isclass_ && !modify && !replace && (name == "thing" || name == "deepverb" || name == "Thing")) {
+  if (isclass_ && !modify && !replace && (is(name, "thing") || is(name, "deepverb") || is(name, "Thing"))) {
     model_.libraryclasses.push_back(file_->entry);
   }
   stmt_ = Stmt::body;
@@ -387,10 +448,10 @@ void Reader::startproperty(const char* at, bool redirect) {
     prop_ = Prop::handler;
     pending_ = Property{candname_, candplace_};
     propverify_ = h->form == CallForm::verify_do || h->form == CallForm::verify_io;
-  } else if (candname_ == "doSynonym" || candname_ == "ioSynonym") {
+  } else if (is(candname_, "doSynonym") || is(candname_, "ioSynonym")) {
     prop_ = Prop::synonym;
     synonym_ = Synonym{candname_[0] == 'i', candarg_, {}, candplace_};
-  } else if (candname_ == "doAction" || candname_ == "ioAction") {
+  } else if (is(candname_, "doAction") || is(candname_, "ioAction")) {
     prop_ = Prop::action;
     action_ = FoundAction{"", candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction, candplace_};
   } else if (redirect && !candname_.empty() && candname_[0] >= 'A' && candname_[0] <= 'Z') {
@@ -479,30 +540,39 @@ void Reader::endobject() {
 }
 
 void Reader::token(Tok tok, std::string_view text, const char* at) {
+  take(tok, text, at);
+  // Deep in a value (a method that is no verification, a list, an
+  // expression) or in a function or another statement, only brackets and
+  // the names of handlers and of classes made with new matter.
+  deep_ = depth_ > 0 && ((stmt_ == Stmt::body && cand_ == Cand::none && !(propverify_ && value_ == ValueKind::method)) ||
+                         stmt_ == Stmt::function || stmt_ == Stmt::skip);
+}
+
+void Reader::take(Tok tok, std::string_view text, const char* at) {
   const bool ident = tok == Tok::ident;
   const bool punct = tok == Tok::punct;
   if (ident && afternew_) model_.objects[static_cast<std::size_t>(model_.object(text))].created = true;
   const bool dot = afterdot_;
-  afternew_ = ident && text == "new";
-  afterdot_ = punct && (text == "." || text == "&");
+  afternew_ = ident && is(text, "new");
+  afterdot_ = punct && (is(text, ".") || is(text, "&"));
   const auto depthstep = [&] {
     if ((punct && opener(text)) || tok == Tok::embedopen) ++depth_;
     if (((punct && closer(text)) || tok == Tok::embedclose) && depth_ > 0) --depth_;
   };
   switch (stmt_) {
     case Stmt::idle:
-      if (ident && text == "class") {
+      if (ident && is(text, "class")) {
         isclass_ = true;
-      } else if (ident && text == "replace") {
+      } else if (ident && is(text, "replace")) {
         replace_ = true;
-      } else if (ident && text == "modify") {
+      } else if (ident && is(text, "modify")) {
         modify_ = true;
         stmt_ = Stmt::modname;
       } else if (ident) {
         name_ = std::string(text);
         nameplace_ = Place{file_->entry, lineat(at)};
         stmt_ = Stmt::named;
-      } else if (punct && (text == ";" || text == "}")) {
+      } else if (punct && (is(text, ";") || is(text, "}"))) {
         isclass_ = replace_ = modify_ = false;
       } else {
         isclass_ = replace_ = modify_ = false;
@@ -512,7 +582,7 @@ void Reader::token(Tok tok, std::string_view text, const char* at) {
       }
       return;
     case Stmt::modname:
-      if (ident && text == "class") return;
+      if (ident && is(text, "class")) return;
       if (ident) {
         beginobject(text, Place{file_->entry, lineat(at)}, true, false);
         return;
@@ -522,7 +592,7 @@ void Reader::token(Tok tok, std::string_view text, const char* at) {
       depthstep();
       return;
     case Stmt::named:
-      if (punct && text == ":") {
+      if (punct && is(text, ":")) {
         stmt_ = Stmt::colon;
         return;
       }
@@ -533,10 +603,10 @@ void Reader::token(Tok tok, std::string_view text, const char* at) {
       depth_ = 0;
       if (ident) use(text);
       depthstep();
-      if (depth_ == 0 && punct && text == ";") stmt_ = Stmt::idle;
+      if (depth_ == 0 && punct && is(text, ";")) stmt_ = Stmt::idle;
       return;
     case Stmt::colon:
-      if (ident && text == "function") {
+      if (ident && is(text, "function")) {
         stmt_ = Stmt::function;
         depth_ = 0;
         isclass_ = replace_ = modify_ = false;
@@ -550,7 +620,7 @@ void Reader::token(Tok tok, std::string_view text, const char* at) {
       }
       break;  // the body, from this token on
     case Stmt::supers:
-      if (punct && text == ",") {
+      if (punct && is(text, ",")) {
         stmt_ = Stmt::supername;
         return;
       }
@@ -566,16 +636,16 @@ void Reader::token(Tok tok, std::string_view text, const char* at) {
       break;
     case Stmt::function:
       if (ident) use(text);
-      if (punct && text == ";" && depth_ == 0) {
+      if (punct && is(text, ";") && depth_ == 0) {
         stmt_ = Stmt::idle;
         return;
       }
       depthstep();
-      if (depth_ == 0 && punct && text == "}") stmt_ = Stmt::idle;
+      if (depth_ == 0 && punct && is(text, "}")) stmt_ = Stmt::idle;
       return;
     case Stmt::skip:
       if (ident) use(text);
-      if (punct && text == ";" && depth_ == 0) {
+      if (punct && is(text, ";") && depth_ == 0) {
         stmt_ = Stmt::idle;
         return;
       }
@@ -602,12 +672,12 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     return;
   }
   if (cand_ != Cand::none) {
-    if (punct && (text == "=" || text == "->")) {
+    if (punct && (is(text, "=") || is(text, "->"))) {
       cand_ = Cand::none;
-      startproperty(at, text == "->");
+      startproperty(at, is(text, "->"));
       return;
     }
-    if (cand_ == Cand::ident && punct && text == "(") {
+    if (cand_ == Cand::ident && punct && is(text, "(")) {
       cand_ = Cand::inargs;
       candarg_.clear();
       depth_ = 1;
@@ -624,13 +694,13 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     }
   }
   if (ident && depth_ == 0 && !dot) {
-    if (text == "replace") return;
+    if (is(text, "replace")) return;
     cand_ = Cand::ident;
     candname_ = std::string(text);
     candplace_ = Place{file_->entry, lineat(at)};
     return;
   }
-  if (punct && depth_ == 0 && text == ";") {
+  if (punct && depth_ == 0 && is(text, ";")) {
     endobject();
     return;
   }
@@ -648,7 +718,7 @@ void Reader::value(Tok tok, std::string_view text, const char* at) {
   }
   if (!valueseen_) {
     valueseen_ = true;
-    if (punct && text == "{") {
+    if (punct && is(text, "{")) {
       value_ = ValueKind::method;
       valuedepth_ = depth_ - 1;
     } else if (tok == Tok::dstring) {

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +54,7 @@ class Reader {
   // The tokens, as the parser takes them.
   enum class Tok : std::uint8_t { ident, number, dstring, sstring, punct, embedopen, embedclose };
   void token(Tok tok, std::string_view text, const char* at);
+  void take(Tok tok, std::string_view text, const char* at);
   void ident(std::string_view name, const char* at);
   void punct(std::string_view op, const char* at);
   void notuse(std::string_view name);
@@ -67,7 +68,12 @@ class Reader {
   void addsuper(std::string_view name);
 
   Model& model_;
-  std::map<std::string, std::string, std::less<>> renames_;
+  // The renames: each name's value ("" once undefined), and the lengths of
+  // the names that have one, so that most identifiers are passed by one test.
+  NameIds renamekeys_;
+  std::vector<std::string> renamevalues_;
+  std::uint64_t renamelengths_ = 0;
+  bool mayrename(std::size_t length) const { return ((renamelengths_ >> std::min<std::size_t>(length, 63)) & 1) != 0; }
   std::vector<FileState> files_;
   FileState* file_ = nullptr;
   const char* countfrom_ = nullptr;  // the lines before this are counted
@@ -95,6 +101,7 @@ class Reader {
   int depth_ = 0;     // of ( [ { and << in the body or statement
   bool afterdot_ = false;  // the last token was '.' or '&'
   bool afternew_ = false;  // the last token was "new"
+  bool deep_ = false;      // only brackets, handler names and "new" matter
   // A property candidate at depth 0 of a body: an identifier, and whether
   // its ( ) list has been read.
   enum class Cand : std::uint8_t { none, ident, args, inargs };
