@@ -6,6 +6,7 @@
 #ifndef PALDRUNE_OBJECTS_MODEL_H
 #define PALDRUNE_OBJECTS_MODEL_H
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,8 +94,10 @@ struct Object {
 struct Model {
   std::vector<Object> objects;  // by the number of each name in `names`
   NameIds names;
-  // The handler names used in code, where their use counts.
-  NameIds used;
+  // The handler names used in code, where their use counts, by a 64-bit
+  // hash of each: a use is a push while the game is read, and the hashes are
+  // sorted once at its end (done()). A collision could only hide a warning.
+  std::vector<std::uint64_t> used;
   // The file-table entries that define, at their top level, the classes of
   // a library (thing, deepverb, Thing).
   std::vector<long> libraryclasses;
@@ -111,11 +114,18 @@ struct Model {
   }
   // The index of `name`, or -1.
   long find(std::string_view name) const { return names.find(name); }
-  void use(std::string_view name) {
-    bool fresh = false;
-    used.insert(name, fresh);
+  static std::uint64_t hash(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
   }
-  bool isused(std::string_view name) const { return used.find(name) >= 0; }
+  void use(std::string_view name) { used.push_back(hash(name)); }
+  // The reading is over: the uses are made ready for isused().
+  void done() {
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+  }
+  bool isused(std::string_view name) const { return std::binary_search(used.begin(), used.end(), hash(name)); }
 };
 
 }  // namespace paldrune::objects

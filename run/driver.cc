@@ -437,6 +437,7 @@ bool writebaseline(Run& run, Control& control) {
 // The warnings of the handler checks: listed where their place is in a game
 // file, or in any file with --all-files; the others are counted apart.
 void handlers(Run& run) {
+  run.model->done();
   const std::vector<bool> library = libraryfiles(run.files, *run.model, run.libraries);
   for (const HandlerWarning& w : handlerwarnings(*run.model, run.table, library)) {
     if (w.library && !run.allfiles) {
