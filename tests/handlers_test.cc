@@ -239,6 +239,14 @@ TEST(HandlerWarnings, Uses) {
                  "formatstring 'wipe' doWipe;\n")},
        {},
        ""},
+      {"a use in the value of a macro, which is not expanded, counts",
+       {gamefile("#define RUB(o) o.doRub(Me)\n"
+                 "box: object\n"
+                 "  doRub(actor) = { }\n"
+                 "  doTake(actor) = { RUB(self); }\n"
+                 ";\n")},
+       {},
+       ""},
       {"pass, inherited and a hand-on in a method of the same name are no use",
        {gamefile("box: object\n"
                  "  doFoo(actor) = { pass doFoo; }\n"
