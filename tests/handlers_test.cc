@@ -361,6 +361,17 @@ TEST(HandlerWarnings, RefusedMethods) {
        {},
        "game.t:4: warning: doEat never runs on made: the verDoEat it inherits always refuses\n"
        "fixtures.t:2: note: fixture's verDoEat is here, and it only prints\n"},
+      {"below a library's verification: placed in the game file, so listed, its note in the library",
+       {gamefile("#include \"mylib.t\"\n"
+                 "class food: thing\n"
+                 "  doEat(actor) = { }\n"
+                 ";\n"
+                 "apple: food ;\n"),
+        {"mylib.t", "class thing: object\n  verDoEat(actor) = \"That doesn't appear appetizing.\"\n;\n"}},
+       {},
+       "game.t:5: warning: doEat never runs on food: the verDoEat it inherits always refuses\n"
+       "mylib.t:2: note: thing's verDoEat is here, and it only prints\n",
+       ", 1 warnings"},
       {"multiple inheritance with two verifications",
        {gamefile("class mixed: fixture, edible\n"
                  "  doEat(actor) = { }\n"
