@@ -316,8 +316,10 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
         w.action = action;
         note(w, actions.near(action));
         out.push_back(std::move(w));
-      } else if (h->form == CallForm::action_do && actions.isio(action) && !actions.isdo(action) &&
-                 reacheddo.count(action) == 0) {
+      } else if (h->form == CallForm::action_do && p.value != objects::ValueKind::redirect && actions.isio(action) &&
+                 !actions.isdo(action) && reacheddo.count(action) == 0) {
+        // doX -> obj of an ioAction sends on the verDoX that the parser
+        // calls, which has no name of its own to be written by: not unused.
         HandlerWarning w;
         w.kind = FindingKind::unused_method;
         w.place = p.place;

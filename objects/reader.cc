@@ -186,6 +186,17 @@ void Reader::directive(const char* line) {
   std::string_view v(value, static_cast<std::size_t>(p - value));
   while (!v.empty() && (blank(v.back()) || v.back() == '\r')) v.remove_suffix(1);
   define(named, is(directive, "define") ? v : std::string_view{});
+  if (!is(directive, "define")) return;
+  // A macro's value is code wherever the macro stands, and a macro with
+  // parameters is not expanded: the names in its value are uses here.
+  for (std::size_t i = 0; i < v.size();) {
+    std::size_t j = i + 1;
+    if (wordbyte(v[i])) {
+      while (j < v.size() && wordbyte(v[j])) ++j;
+      if (classof(v[i]) == Class::word) use(v.substr(i, j - i));
+    }
+    i = j;
+  }
 }
 
 void Reader::beginfile(long entry) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/recorder.h"
@@ -319,6 +322,101 @@ TEST(Scanner, StateAndLineNumbersCarryAcrossReadBlocks) {
     ASSERT_EQ(bothpasses(bytes, Engine::portable), definitions + "--\n" + calls) << shift;
     for (const Engine engine : engines()) {
       ASSERT_EQ(bothpasses(bytes, engine), definitions + "--\n" + calls) << shift << " " << nameof(engine);
+    }
+  }
+}
+
+// The text runs of a scan: every byte that the reader delivers (the file less
+// its carriage returns) is handed once, in order, and concatenated, the bytes
+// of each kind are the same for both engines, for long lines cut into pieces
+// and across read blocks, NUL bytes, lines passed over, directive lines and
+// CR LF line ends. A directive line is a run of its own.
+TEST(Scanner, TextRunsHandEveryByteOnceAndAgree) {
+  struct Runs final : ScanEvents {
+    Scan* scan = nullptr;
+    std::string all;
+    std::array<std::string, 3> kinds;
+    std::vector<std::string> directives;
+    void directive(const char* line, long) override {
+      const std::string_view d(line);
+      if (d.starts_with("#ifdef")) scan->passover(true);
+      if (d.starts_with("#endif")) scan->passover(false);
+    }
+    void header(const char*, long, long) override {}
+    bool keyword(const KeywordRule& k, const char*, long, long) override { return k.what == Definition::verbnames; }
+    bool call(const char*, long j, const PrefixRule&, long last, long) override { return last > j + 2; }
+    void text(const char* bytes, std::size_t n, TextKind kind) override {
+      ASSERT_GT(n, 0u);
+      all.append(bytes, n);
+      kinds[static_cast<std::size_t>(kind)].append(bytes, n);
+      if (kind == TextKind::directive) directives.emplace_back(bytes, n);
+    }
+  };
+  const auto runs = [](const std::string& text, Engine engine, Looking looking, const Rules& rules) {
+    const auto reader = std::make_unique<LineReader>(text);
+    reader->setpiece(rules.piece);
+    Runs r;
+    const auto scan = openscanfor(engine, rules, looking, *reader, r);
+    r.scan = scan.get();
+    while (!scan->run()) {
+    }
+    return r;
+  };
+  // The parts of a game, each with the kind its bytes are handed as.
+  struct Part {
+    TextKind kind;
+    std::string text;
+  };
+  const std::string nul("a\0b = 'x\0y';\n", 13);
+  const std::vector<Part> parts = {
+      {TextKind::code, "takeVerb: deepverb\r\n  verb = 'take'\r\n  doAction = 'Take'\r\n;\r\n"},
+      {TextKind::directive, "#define DEBUG 1\r\n"},
+      {TextKind::code, nul + "x = \"" + std::string(70000, 's') + "\"; verDoTake(actor)\n"},
+      {TextKind::directive, "#ifdef NEVER\n"},
+      {TextKind::passed, "  \"an open string\n  /* an open comment\nbox: item\n"},
+      {TextKind::directive, std::string("#define X\0Y\n", 12)},
+      {TextKind::passed, std::string(40000, 'p') + "\n"},
+      {TextKind::directive, "#endif\n"},
+      {TextKind::code, "/* a comment\n#not a directive\n*/ y = 1;\n" + std::string(300, 'c') + "\n"},
+      {TextKind::directive, "#include <adv.t>\n"},
+      {TextKind::code, "z = \"no line feed at the end\";"},
+  };
+  std::string text;
+  std::array<std::string, 3> kinds;
+  std::vector<std::string> directives;
+  for (const Part& p : parts) {
+    text += p.text;
+    std::string delivered = p.text;
+    delivered.erase(std::remove(delivered.begin(), delivered.end(), '\r'), delivered.end());
+    kinds[static_cast<std::size_t>(p.kind)] += delivered;
+    if (p.kind == TextKind::directive) directives.push_back(delivered);
+  }
+  std::string all = text;
+  all.erase(std::remove(all.begin(), all.end(), '\r'), all.end());
+  // Shifted against the read blocks' edges, by the lines of a filler.
+  for (const std::size_t filler : {std::size_t{0}, std::size_t{65000}, std::size_t{65536 - 40}}) {
+    std::string lead;
+    while (lead.size() + 50 < filler) lead += std::string(49, 'f') + "\n";
+    const std::string game = lead + text;
+    for (const Rules* rules : {&kClassic, &kCompiler}) {
+      for (const Looking looking : {Looking::definitions, Looking::calls}) {
+        const std::string title = std::to_string(filler) + (rules == &kClassic ? " classic" : " compiler") +
+                                  (looking == Looking::definitions ? " definitions" : " calls");
+        const Runs portable = runs(game, Engine::portable, looking, *rules);
+        EXPECT_TRUE(portable.all == lead + all) << title;
+        EXPECT_TRUE(portable.kinds[0] == lead + kinds[0]) << title;
+        EXPECT_TRUE(portable.kinds[1] == kinds[1]) << title;
+        EXPECT_TRUE(portable.kinds[2] == kinds[2]) << title;
+        EXPECT_TRUE(portable.directives == directives) << title;
+        for (const Engine engine : engines()) {
+          const Runs r = runs(game, engine, looking, *rules);
+          EXPECT_TRUE(r.all == portable.all) << title << " " << nameof(engine);
+          for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_TRUE(r.kinds[k] == portable.kinds[k]) << title << " " << nameof(engine) << " kind " << k;
+          }
+          EXPECT_TRUE(r.directives == portable.directives) << title << " " << nameof(engine);
+        }
+      }
     }
   }
 }
