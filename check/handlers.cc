@@ -77,12 +77,12 @@ class Actions {
   }
 
   const std::vector<LiveAction>& all() const { return all_; }
-  bool isdo(std::string_view name) const { return find(dos_, name) >= 0; }
-  bool isio(std::string_view name) const { return find(ios_, name) >= 0; }
-  bool live(std::string_view name) const { return isdo(name) || isio(name); }
-  bool folded(std::string_view name) const { return folded_.count(lowered(name)) != 0; }
-  // The first ioAction named `name`.
-  const LiveAction& firstio(std::string_view name) const { return all_[static_cast<std::size_t>(find(ios_, name))]; }
+  bool isdo(std::string_view name) const { return first(name).dos >= 0; }
+  bool isio(std::string_view name) const { return first(name).ios >= 0; }
+  bool live(std::string_view name) const { return names_.find(name) >= 0; }
+  bool folded(std::string_view name) const { return folded_.find(lowered(name)) >= 0; }
+  // The first ioAction named `name`, which must be one.
+  const LiveAction& firstio(std::string_view name) const { return all_[static_cast<std::size_t>(first(name).ios)]; }
 
   // The action nearest `name`, case-blind: one that begins with it or with
   // which it begins, else one within an edit distance of a third of its
@@ -94,15 +94,16 @@ class Actions {
     std::size_t bestdistance = 0;
     bool bestprefix = false;
     const std::size_t limit = (x.size() + 2) / 3;
-    std::unordered_set<std::string> seen;
-    for (const LiveAction& a : all_) {
-      if (!seen.insert(a.name).second) continue;
-      const std::string y = lowered(a.name);
+    for (const auto& [y, index] : distinct_) {
       const bool prefix = !y.empty() && (y.compare(0, x.size(), x) == 0 || x.compare(0, y.size(), y) == 0);
-      const std::size_t d = distance(x, y);
+      // The difference of the lengths is the distance of a prefix, and no
+      // more than any other distance.
+      const std::size_t apart = x.size() > y.size() ? x.size() - y.size() : y.size() - x.size();
+      if (!prefix && (bestprefix || apart > limit)) continue;
+      const std::size_t d = prefix ? apart : distance(x, y);
       if (!prefix && d > limit) continue;
       if (best == nullptr || (prefix && !bestprefix) || (prefix == bestprefix && d < bestdistance)) {
-        best = &a;
+        best = &all_[static_cast<std::size_t>(index)];
         bestdistance = d;
         bestprefix = prefix;
       }
@@ -111,15 +112,27 @@ class Actions {
   }
 
  private:
+  // The first doAction and the first ioAction of a name, -1 for none.
+  struct First {
+    long dos = -1;
+    long ios = -1;
+  };
+  First first(std::string_view name) const {
+    const long id = names_.find(name);
+    return id < 0 ? First{} : firsts_[static_cast<std::size_t>(id)];
+  }
   void add(LiveAction a) {
     const long index = static_cast<long>(all_.size());
-    (a.kind == ActionKind::doaction ? dos_ : ios_).emplace(a.name, index);
-    folded_.insert(lowered(a.name));
+    bool fresh = false;
+    const auto id = static_cast<std::size_t>(names_.insert(a.name, fresh));
+    if (fresh) {
+      firsts_.emplace_back();
+      distinct_.emplace_back(lowered(a.name), index);
+    }
+    long& slot = a.kind == ActionKind::doaction ? firsts_[id].dos : firsts_[id].ios;
+    if (slot < 0) slot = index;
+    folded_.insert(lowered(a.name), fresh);
     all_.push_back(std::move(a));
-  }
-  static long find(const std::unordered_map<std::string, long>& map, std::string_view name) {
-    const auto found = map.find(std::string(name));
-    return found == map.end() ? -1 : found->second;
   }
   // The edit distance over bytes.
   static std::size_t distance(const std::string& a, const std::string& b) {
@@ -138,9 +151,12 @@ class Actions {
   }
 
   std::vector<LiveAction> all_;
-  std::unordered_map<std::string, long> dos_;  // the first of each name
-  std::unordered_map<std::string, long> ios_;
-  std::unordered_set<std::string> folded_;
+  NameIds names_;                 // the names of the actions
+  std::vector<First> firsts_;     // by name
+  NameIds folded_;                // the names in lower case
+  // Each name once, in lower case, with its first action, in the order
+  // defined.
+  std::vector<std::pair<std::string, long>> distinct_;
   std::vector<long> sortedverbs_;
 };
 
@@ -159,7 +175,8 @@ class Ancestry {
  private:
   void walk(long object) {
     // Deep chains are walked with a stack of their own.
-    std::vector<std::pair<long, std::size_t>> stack{{object, 0}};
+    std::vector<std::pair<long, std::size_t>>& stack = stack_;
+    stack.assign(1, {object, 0});
     if (stamp_[static_cast<std::size_t>(object)] == now_) return;
     stamp_[static_cast<std::size_t>(object)] = now_;
     list_.push_back(object);
@@ -181,6 +198,7 @@ class Ancestry {
   std::vector<unsigned> stamp_;
   unsigned now_ = 0;
   std::vector<long> list_;
+  std::vector<std::pair<long, std::size_t>> stack_;
 };
 
 bool inlibrary(const std::vector<bool>& library, const Place& p) {
@@ -351,8 +369,33 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
 
   // refused-method: an action method below a verification that always
   // refuses; and what the instances find, for half-handled-action.
-  std::unordered_set<std::string> found;  // the methods some instance finds
-  std::unordered_map<std::string, Place> foundat;
+  // The verifications of the ioActions of the game's verbs, and where some
+  // instance first finds each.
+  NameIds wanted;
+  for (const LiveAction& a : actions.all()) {
+    if (a.kind == ActionKind::doaction || a.verbless || inlibrary(library, a.verbplace)) continue;
+    bool fresh = false;
+    wanted.insert(objects::methodname(CallForm::verify_io, a.name), fresh);
+    wanted.insert(objects::methodname(CallForm::verify_do, a.name), fresh);
+  }
+  std::vector<char> found;
+  std::vector<Place> foundat;
+  const auto find = [&](std::string_view method, const Place& place) {
+    const long id = wanted.find(method);
+    if (id < 0) return;
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= found.size()) {
+      found.resize(i + 1, 0);
+      foundat.resize(i + 1);
+    }
+    if (found[i] != 0) return;
+    found[i] = 1;
+    foundat[i] = place;
+  };
+  const auto isfound = [&](std::string_view method) {
+    const long id = wanted.find(method);
+    return id >= 0 && static_cast<std::size_t>(id) < found.size() && found[static_cast<std::size_t>(id)] != 0;
+  };
   std::vector<char> reachable(n, 0);
   std::unordered_set<const Property*> warned;
   // The live action methods (doX, ioX) of each object that stand in game
@@ -373,8 +416,10 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     }
     return methods[o];
   };
+  std::vector<long> line;
   for (const long i : instances) {
-    const std::vector<long> line = ancestry.of(i);
+    const std::vector<long>& of = ancestry.of(i);
+    line.assign(of.begin(), of.end());
     for (const long a : line) {
       if (reachable[static_cast<std::size_t>(a)] != 0) continue;
       reachable[static_cast<std::size_t>(a)] = 1;
@@ -432,17 +477,11 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     if (reachable[a] == 0) continue;
     const Object& o = model.objects[a];
     for (const Property& p : o.properties) {
-      if (!p.live) continue;
-      if (found.insert(p.name).second) foundat.emplace(p.name, p.place);
+      if (p.live) find(p.name, p.place);
     }
     for (const objects::Synonym& s : o.synonyms) {
       if (!s.live) continue;
-      for (const std::string& source : s.sources) {
-        for (const CallForm form : {s.io ? CallForm::verify_io : CallForm::verify_do, s.io ? CallForm::action_io : CallForm::action_do}) {
-          const std::string method = objects::methodname(form, source);
-          if (found.insert(method).second) foundat.emplace(method, s.place);
-        }
-      }
+      for (const std::string& source : s.sources) find(objects::methodname(s.io ? CallForm::verify_io : CallForm::verify_do, source), s.place);
     }
   }
 
@@ -452,8 +491,8 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     if (a.kind == ActionKind::doaction || a.verbless || inlibrary(library, a.verbplace)) continue;
     const std::string verio = objects::methodname(CallForm::verify_io, a.name);
     const std::string verdo = objects::methodname(CallForm::verify_do, a.name);
-    const bool hasio = found.count(verio) != 0;
-    const bool hasdo = found.count(verdo) != 0;
+    const bool hasio = isfound(verio);
+    const bool hasdo = isfound(verdo);
     if (hasio == hasdo) continue;
     HandlerWarning w;
     w.kind = FindingKind::half_handled_action;
@@ -463,7 +502,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     w.method = objects::methodname(CallForm::action_io, a.name);
     w.other = hasio ? verdo : verio;
     w.noted = true;
-    w.noteplace = foundat.at(hasio ? verio : verdo);
+    w.noteplace = foundat[static_cast<std::size_t>(wanted.find(hasio ? verio : verdo))];
     w.noteowner = hasio ? verio : verdo;
     out.push_back(std::move(w));
   }

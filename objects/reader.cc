@@ -90,16 +90,21 @@ constexpr bool wordbyte(char c) {
   return k == Class::word || k == Class::digit;
 }
 
-// The operators of two bytes, taken as one token.
-constexpr std::string_view kPairs[] = {"->", ":=", "==", "!=", "<=", ">=", "&&", "||", "++",
-                                       "--", "+=", "-=", "*=", "/=", "<<", ">>", "<>"};
-
+// The operators of two bytes, taken as one token: -> := == != <= >= && || ++
+// -- += -= *= /= << >> <>.
 bool pairat(const char* p, const char* e) {
   if (p + 1 >= e) return false;
-  for (const std::string_view pair : kPairs) {
-    if (p[0] == pair[0] && p[1] == pair[1]) return true;
+  const char b = p[1];
+  switch (p[0]) {
+    case '-': return b == '>' || b == '-' || b == '=';
+    case ':': case '=': case '!': case '*': case '/': return b == '=';
+    case '<': return b == '=' || b == '<' || b == '>';
+    case '>': return b == '=' || b == '>';
+    case '&': return b == '&';
+    case '|': return b == '|';
+    case '+': return b == '+' || b == '=';
+    default: return false;
   }
-  return false;
 }
 
 // The words that may let a verification pass, or end it otherwise than by
@@ -130,6 +135,74 @@ const char* findany(const char* p, const char* e, char a, char b, char c) {
 #endif
   while (p < e && *p != a && *p != b && *p != c) ++p;
   return p;
+}
+
+// The next byte at or after `p`, which stands where a token may begin, that
+// may matter deep in a value: a bracket, a quote, a slash (a comment), a '>'
+// (the end of code in a string), or the start of a word that begins with
+// d, i, v or n (a handler's name, or "new"). Other words, numbers and
+// operators are passed over.
+const char* nextdeep(const char* p, const char* e) {
+  const auto special = [](char c) {
+    switch (c) {
+      case '(': case ')': case '[': case ']': case '{': case '}': case '"': case '\'': case '/': case '>':
+        return true;
+      default:
+        return false;
+    }
+  };
+  const auto lead = [](char c) { return c == 'd' || c == 'i' || c == 'v' || c == 'n'; };
+  if (p >= e) return e;
+  if (special(*p) || lead(*p)) return p;
+  // A word that begins here with another byte is passed over whole.
+  if (wordbyte(*p)) {
+    while (p < e && wordbyte(*p)) ++p;
+    if (p >= e || special(*p)) return p;
+  }
+  ++p;
+#ifdef __SSE2__
+  const auto eq = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+  // Bytes below `to` and at or above `from`, as signed bytes after a shift
+  // by 128, so that a signed compare tests an unsigned range.
+  const auto within = [](__m128i x, char from, char to) {
+    const __m128i shift = _mm_set1_epi8(static_cast<char>(-128));
+    const __m128i y = _mm_sub_epi8(x, _mm_set1_epi8(from));
+    return _mm_cmplt_epi8(_mm_add_epi8(y, shift), _mm_set1_epi8(static_cast<char>(-128 + (to - from))));
+  };
+  while (e - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+    const __m128i brackets = _mm_or_si128(_mm_or_si128(_mm_or_si128(eq(x, '('), eq(x, ')')), _mm_or_si128(eq(x, '['), eq(x, ']'))),
+                                          _mm_or_si128(eq(x, '{'), eq(x, '}')));
+    const __m128i others = _mm_or_si128(_mm_or_si128(eq(x, '"'), eq(x, '\'')), _mm_or_si128(eq(x, '/'), eq(x, '>')));
+    const __m128i leads = _mm_or_si128(_mm_or_si128(eq(x, 'd'), eq(x, 'i')), _mm_or_si128(eq(x, 'v'), eq(x, 'n')));
+    const __m128i folded = _mm_or_si128(before, _mm_set1_epi8(0x20));
+    const __m128i inword = _mm_or_si128(_mm_or_si128(within(folded, 'a', 'z' + 1), within(before, '0', '9' + 1)), eq(before, '_'));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(brackets, others), _mm_andnot_si128(inword, leads));
+    const int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  for (; p < e; ++p) {
+    if (special(*p) || (lead(*p) && !wordbyte(p[-1]))) return p;
+  }
+  return e;
+}
+
+// The line feeds in [p, e).
+long linefeeds(const char* p, const char* e) {
+  long n = 0;
+#ifdef __SSE2__
+  const __m128i feed = _mm_set1_epi8('\n');
+  while (e - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    n += std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, feed))));
+    p += 16;
+  }
+#endif
+  for (; p < e; ++p) n += *p == '\n' ? 1 : 0;
+  return n;
 }
 
 bool identifier(std::string_view s) {
@@ -166,6 +239,12 @@ void Reader::define(std::string_view name, std::string_view value) {
   if (fresh) renamevalues_.emplace_back();
   renamevalues_[id] = renames ? std::string(value) : std::string();
   if (renames) renamelengths_ |= std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+  // A name that does not look like one that matters deep in a value, renamed
+  // to one that does: such words are no longer passed over there.
+  if (renames && !mattersdeep(name.data(), name.data() + name.size()) &&
+      (handlername(value) || is(value, "new"))) {
+    deeprenames_ = true;
+  }
 }
 
 void Reader::directive(const char* line) {
@@ -231,7 +310,7 @@ void Reader::text(const char* bytes, std::size_t n, TextKind kind) {
       f.carry.clear();
       lines(carry.data(), carry.data() + carry.size());
     }
-    f.line += static_cast<long>(std::count(bytes, bytes + n, '\n'));
+    f.line += linefeeds(bytes, bytes + n);
     return;
   }
   const char* p = bytes;
@@ -261,7 +340,7 @@ void Reader::text(const char* bytes, std::size_t n, TextKind kind) {
 
 void Reader::counttill(const char* e) {
   if (countfrom_ == nullptr) return;
-  file_->line += static_cast<long>(std::count(countfrom_, e, '\n'));
+  file_->line += linefeeds(countfrom_, e);
   countfrom_ = e;
 }
 
@@ -323,7 +402,7 @@ void Reader::lines(const char* p, const char* e) {
           p += 2;  // an escape and the byte after it
         }
         if (p > e) p = e;
-        sbuf_.append(from, static_cast<std::size_t>(p - from));
+        if (!deep_) sbuf_.append(from, static_cast<std::size_t>(p - from));
         if (p < e) {
           f.lex = Lex::code;
           if (!deep_) token(Tok::sstring, sbuf_, p);
@@ -333,6 +412,10 @@ void Reader::lines(const char* p, const char* e) {
       }
       case Lex::code:
         break;
+    }
+    if (deep_ && !afternew_ && !deeprenames_) {
+      p = nextdeep(p, e);
+      if (p >= e) break;
     }
     const char c = *p;
     switch (classof(c)) {
@@ -552,11 +635,13 @@ void Reader::endobject() {
 
 void Reader::token(Tok tok, std::string_view text, const char* at) {
   take(tok, text, at);
-  // Deep in a value (a method that is no verification, a list, an
-  // expression) or in a function or another statement, only brackets and
-  // the names of handlers and of classes made with new matter.
-  deep_ = depth_ > 0 && ((stmt_ == Stmt::body && cand_ == Cand::none && !(propverify_ && value_ == ValueKind::method)) ||
-                         stmt_ == Stmt::function || stmt_ == Stmt::skip);
+  // Deep in a value (a list, an expression, a method that is no
+  // verification or one that holds a word that may let it pass) or in a
+  // function or another statement, only brackets and the names of handlers
+  // and of classes made with new matter.
+  deep_ = depth_ > 0 &&
+          ((stmt_ == Stmt::body && cand_ == Cand::none && !(propverify_ && value_ == ValueKind::method && !controlled_)) ||
+           stmt_ == Stmt::function || stmt_ == Stmt::skip);
 }
 
 void Reader::take(Tok tok, std::string_view text, const char* at) {
@@ -707,7 +792,7 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
   if (ident && depth_ == 0 && !dot) {
     if (is(text, "replace")) return;
     cand_ = Cand::ident;
-    candname_ = std::string(text);
+    candname_.assign(text);
     candplace_ = Place{file_->entry, lineat(at)};
     return;
   }

@@ -73,6 +73,7 @@ class Reader {
   NameIds renamekeys_;
   std::vector<std::string> renamevalues_;
   std::uint64_t renamelengths_ = 0;
+  bool deeprenames_ = false;  // a rename makes a word matter deep in a value
   bool mayrename(std::size_t length) const { return ((renamelengths_ >> std::min<std::size_t>(length, 63)) & 1) != 0; }
   std::vector<FileState> files_;
   FileState* file_ = nullptr;
