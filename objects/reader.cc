@@ -194,12 +194,27 @@ const char* nextdeep(const char* p, const char* e) {
 long linefeeds(const char* p, const char* e) {
   long n = 0;
 #ifdef __SSE2__
+  // Each lane counts its line feeds (a compare gives -1) up to 255, and the
+  // lanes are summed by a sum of absolute differences against zero.
   const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [&](__m128i lanes) {
+    const __m128i s = _mm_sad_epu8(lanes, zero);
+    return static_cast<long>(_mm_cvtsi128_si32(s) + _mm_extract_epi16(s, 4));
+  };
+  __m128i lanes = zero;
+  int rounds = 0;
   while (e - p >= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    n += std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, feed))));
+    lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(x, feed));
+    if (++rounds == 255) {
+      n += sum(lanes);
+      lanes = zero;
+      rounds = 0;
+    }
     p += 16;
   }
+  n += sum(lanes);
 #endif
   for (; p < e; ++p) n += *p == '\n' ? 1 : 0;
   return n;
@@ -339,9 +354,17 @@ void Reader::text(const char* bytes, std::size_t n, TextKind kind) {
 }
 
 void Reader::counttill(const char* e) {
-  if (countfrom_ == nullptr) return;
+  if (countfrom_ == nullptr || e < countfrom_) return;
   file_->line += linefeeds(countfrom_, e);
   countfrom_ = e;
+}
+
+Place Reader::candplace() {
+  if (candat_ != nullptr) {
+    candplace_.line = lineat(candat_);
+    candat_ = nullptr;
+  }
+  return candplace_;
 }
 
 long Reader::lineat(const char* at) {
@@ -480,6 +503,8 @@ void Reader::lines(const char* p, const char* e) {
         break;
     }
   }
+  // A candidate's line is counted while the bytes before it are at hand.
+  if (candat_ != nullptr) candplace();
   counttill(e);
   countfrom_ = nullptr;
 }
@@ -538,21 +563,21 @@ void Reader::startproperty(const char* at, bool redirect) {
   value_ = redirect ? ValueKind::redirect : ValueKind::other;
   printed_ = controlled_ = false;
   propverify_ = false;
-  if (const auto h = handlername(candname_)) {
+  if (const auto h = handlerlike(candname_) ? handlername(candname_) : std::nullopt) {
     prop_ = Prop::handler;
-    pending_ = Property{candname_, candplace_};
+    pending_ = Property{candname_, candplace()};
     propverify_ = h->form == CallForm::verify_do || h->form == CallForm::verify_io;
   } else if (is(candname_, "doSynonym") || is(candname_, "ioSynonym")) {
     prop_ = Prop::synonym;
-    synonym_ = Synonym{candname_[0] == 'i', candarg_, {}, candplace_};
+    synonym_ = Synonym{candname_[0] == 'i', candarg_, {}, candplace()};
   } else if (is(candname_, "doAction") || is(candname_, "ioAction")) {
     prop_ = Prop::action;
-    action_ = FoundAction{"", candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction, candplace_};
+    action_ = FoundAction{"", candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction, candplace()};
   } else if (redirect && !candname_.empty() && candname_[0] >= 'A' && candname_[0] <= 'Z') {
     // An action's name alone before "->": taken to send all four of its
     // methods on.
     prop_ = Prop::handler;
-    pending_ = Property{candname_, candplace_};
+    pending_ = Property{candname_, candplace()};
   } else {
     prop_ = Prop::other;
   }
@@ -628,6 +653,7 @@ void Reader::endobject() {
   endproperty();
   object_ = -1;
   cand_ = Cand::none;
+  candat_ = nullptr;
   depth_ = 0;
   stmt_ = Stmt::idle;
   isclass_ = replace_ = modify_ = false;
@@ -782,6 +808,7 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     // No property: the candidate was a part of the value before it.
     const bool args = cand_ == Cand::args;
     cand_ = Cand::none;
+    candat_ = nullptr;
     value(Tok::ident, candname_, at);
     if (args) {
       // Its list was read as a property's would be: a value begun so is no
@@ -793,7 +820,9 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     if (is(text, "replace")) return;
     cand_ = Cand::ident;
     candname_.assign(text);
-    candplace_ = Place{file_->entry, lineat(at)};
+    // Its line is counted only for a property that is kept (candplace()).
+    candat_ = at;
+    candplace_ = Place{file_->entry, 0};
     return;
   }
   if (punct && depth_ == 0 && is(text, ";")) {

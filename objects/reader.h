@@ -109,6 +109,8 @@ class Reader {
   Cand cand_ = Cand::none;
   std::string candname_;
   Place candplace_;
+  const char* candat_ = nullptr;  // where it stands, while its line is not counted
+  Place candplace();              // its place, its line counted now
   std::string candarg_;  // the first single-quoted string in its list
   // The property whose value is read.
   enum class Prop : std::uint8_t { none, handler, synonym, action, other };
