@@ -532,10 +532,16 @@ void Reader::addsuper(std::string_view name) {
 void Reader::beginobject(std::string_view name, Place place, bool modify, bool replace) {
   object_ = model_.object(name);
   Object& o = model_.objects[static_cast<std::size_t>(object_)];
-  if (!modify || !o.defined) {
-    if (o.defined && !modify) {
+  // A modify adds to the object as it stands. One of an object not (yet)
+  // defined, which the compiler refuses, is taken to modify a class: its
+  // properties are defined, but no object of its own exists.
+  if (modify && !o.defined) {
+    o.defined = true;
+    o.isclass = true;
+    o.place = place;
+  } else if (!modify) {
+    if (o.defined) {
       // A replace, or a second definition: the earlier one is gone.
-      (void)replace;
       o.supers.clear();
       o.properties.clear();
       o.synonyms.clear();
@@ -555,8 +561,7 @@ void Reader::beginobject(std::string_view name, Place place, bool modify, bool r
   propname_.clear();
 }
 
-void Reader::startproperty(const char* at, bool redirect) {
-  (void)at;
+void Reader::startproperty(bool redirect) {
   endproperty();
   propname_ = candname_;
   valueseen_ = redirect;
@@ -796,7 +801,7 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
   if (cand_ != Cand::none) {
     if (punct && (is(text, "=") || is(text, "->"))) {
       cand_ = Cand::none;
-      startproperty(at, is(text, "->"));
+      startproperty(is(text, "->"));
       return;
     }
     if (cand_ == Cand::ident && punct && is(text, "(")) {
@@ -809,7 +814,7 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     const bool args = cand_ == Cand::args;
     cand_ = Cand::none;
     candat_ = nullptr;
-    value(Tok::ident, candname_, at);
+    value(Tok::ident, candname_);
     if (args) {
       // Its list was read as a property's would be: a value begun so is no
       // method or string.
@@ -829,11 +834,10 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     endobject();
     return;
   }
-  value(tok, text, at);
+  value(tok, text);
 }
 
-void Reader::value(Tok tok, std::string_view text, const char* at) {
-  (void)at;
+void Reader::value(Tok tok, std::string_view text) {
   const bool punct = tok == Tok::punct;
   if ((punct && opener(text)) || tok == Tok::embedopen) ++depth_;
   if (((punct && closer(text)) || tok == Tok::embedclose) && depth_ > 0) --depth_;

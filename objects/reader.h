@@ -60,8 +60,8 @@ class Reader {
   void notuse(std::string_view name);
   void use(std::string_view name);
   void bodytoken(Tok tok, std::string_view text, const char* at, bool dot);
-  void value(Tok tok, std::string_view text, const char* at);
-  void startproperty(const char* at, bool redirect);
+  void value(Tok tok, std::string_view text);
+  void startproperty(bool redirect);
   void endproperty();
   void endobject();
   void beginobject(std::string_view name, Place place, bool modify, bool replace);
