@@ -111,10 +111,19 @@ bool pairat(const char* p, const char* e) {
 // printing: one of them in a block that prints, and the block may not
 // always refuse.
 bool controlword(std::string_view w) {
-  static constexpr std::string_view kWords[] = {"if",    "else",  "return", "pass",    "inherited",
-                                                "exit",  "abort", "local",  "for",     "while",
-                                                "switch", "do",   "exitobj", "askdo", "askio"};
-  return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+  switch (w.empty() ? '\0' : w[0]) {
+    case 'i': return is(w, "if") || is(w, "inherited");
+    case 'e': return is(w, "else") || is(w, "exit") || is(w, "exitobj");
+    case 'r': return is(w, "return");
+    case 'p': return is(w, "pass");
+    case 'a': return is(w, "abort") || is(w, "askdo") || is(w, "askio");
+    case 'l': return is(w, "local");
+    case 'f': return is(w, "for");
+    case 'w': return is(w, "while");
+    case 's': return is(w, "switch");
+    case 'd': return is(w, "do");
+    default: return false;
+  }
 }
 
 // The first byte in [p, e) that is `a`, `b` or `c`; e when there is none.
@@ -436,7 +445,7 @@ void Reader::lines(const char* p, const char* e) {
       case Lex::code:
         break;
     }
-    if (deep_ && !afternew_ && !deeprenames_) {
+    if (deep_ && !verifying_ && !afternew_ && !deeprenames_) {
       p = nextdeep(p, e);
       if (p >= e) break;
     }
@@ -449,9 +458,15 @@ void Reader::lines(const char* p, const char* e) {
       case Class::word: {
         const char* q = p + 1;
         while (q < e && wordbyte(*q)) ++q;
-        if (deep_ && !afternew_ && !mayrename(static_cast<std::size_t>(q - p)) && !mattersdeep(p, q)) {
-          p = q;
-          break;
+        if (deep_ && !afternew_ && !mayrename(static_cast<std::size_t>(q - p))) {
+          if (verifying_ && controlword(std::string_view(p, static_cast<std::size_t>(q - p)))) {
+            controlled_ = true;
+            verifying_ = false;
+          }
+          if (!mattersdeep(p, q)) {
+            p = q;
+            break;
+          }
         }
         ident(std::string_view(p, static_cast<std::size_t>(q - p)), p);
         p = q;
@@ -466,6 +481,7 @@ void Reader::lines(const char* p, const char* e) {
       }
       case Class::dquote:
         if (!deep_) token(Tok::dstring, {}, p);
+        if (verifying_) printed_ = true;
         f.lex = Lex::dstring;
         ++p;
         break;
@@ -666,13 +682,13 @@ void Reader::endobject() {
 
 void Reader::token(Tok tok, std::string_view text, const char* at) {
   take(tok, text, at);
-  // Deep in a value (a list, an expression, a method that is no
-  // verification or one that holds a word that may let it pass) or in a
-  // function or another statement, only brackets and the names of handlers
-  // and of classes made with new matter.
-  deep_ = depth_ > 0 &&
-          ((stmt_ == Stmt::body && cand_ == Cand::none && !(propverify_ && value_ == ValueKind::method && !controlled_)) ||
-           stmt_ == Stmt::function || stmt_ == Stmt::skip);
+  // Deep in a value (a list, an expression, a method) or in a function or
+  // another statement, only brackets and the names of handlers and of
+  // classes made with new matter; and in a verification's block, until a
+  // word that may let it pass, its strings and those words.
+  deep_ = depth_ > 0 && ((stmt_ == Stmt::body && cand_ == Cand::none) || stmt_ == Stmt::function || stmt_ == Stmt::skip);
+  verifying_ = deep_ && stmt_ == Stmt::body && propverify_ && value_ == ValueKind::method && !controlled_ &&
+               depth_ > valuedepth_;
 }
 
 void Reader::take(Tok tok, std::string_view text, const char* at) {

@@ -103,6 +103,7 @@ class Reader {
   bool afterdot_ = false;  // the last token was '.' or '&'
   bool afternew_ = false;  // the last token was "new"
   bool deep_ = false;      // only brackets, handler names and "new" matter
+  bool verifying_ = false; // and in a verification's block, its strings and some words
   // A property candidate at depth 0 of a body: an identifier, and whether
   // its ( ) list has been read.
   enum class Cand : std::uint8_t { none, ident, args, inargs };
