@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <iterator>
 #include <cstring>
 
 #include "scan/chars.h"
@@ -29,17 +28,9 @@ constexpr bool is(std::string_view s, const char (&w)[N]) {
 }  // namespace
 
 std::optional<HandlerName> handlername(std::string_view name) {
-  struct Lead {
-    std::string_view text;
-    CallForm form;
-  };
-  // The longer leads first: "verDo" before "do" would not matter, as "do"
-  // does not begin "verDo", but the order keeps each test one compare.
-  static constexpr Lead kLeads[] = {{"verDo", CallForm::verify_do},
-                                    {"verIo", CallForm::verify_io},
-                                    {"do", CallForm::action_do},
-                                    {"io", CallForm::action_io}};
-  for (const Lead& lead : kLeads) {
+  // The method names begin with the call prefixes of the compiler reading;
+  // a name begins with at most one of them.
+  for (const PrefixRule& lead : kCompiler.prefixes) {
     if (name.size() <= lead.text.size() || name.substr(0, lead.text.size()) != lead.text) continue;
     const std::string_view action = name.substr(lead.text.size());
     if (action[0] < 'A' || action[0] > 'Z') return std::nullopt;
@@ -54,11 +45,8 @@ std::optional<HandlerName> handlername(std::string_view name) {
 
 std::string methodname(CallForm form, std::string_view action) {
   std::string name;
-  switch (form) {
-    case CallForm::verify_do: name = "verDo"; break;
-    case CallForm::verify_io: name = "verIo"; break;
-    case CallForm::action_do: name = "do"; break;
-    case CallForm::action_io: name = "io"; break;
+  for (const PrefixRule& lead : kCompiler.prefixes) {
+    if (lead.form == form) name = lead.text;
   }
   return name.append(action);
 }
