@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,7 +93,9 @@ struct Object {
 };
 
 struct Model {
-  std::vector<Object> objects;  // by the number of each name in `names`
+  // By the number of each name in `names`; a deque, which never moves them
+  // as it grows.
+  std::deque<Object> objects;
   NameIds names;
   // The handler names used in code, where their use counts, by a 64-bit
   // hash of each: a use is a push while the game is read, and the hashes are
