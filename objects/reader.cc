@@ -766,14 +766,6 @@ void Reader::take(Tok tok, std::string_view text, const char* at) {
       stmt_ = Stmt::body;
       break;
     case Stmt::function:
-      if (ident) use(text);
-      if (punct && is(text, ";") && depth_ == 0) {
-        stmt_ = Stmt::idle;
-        return;
-      }
-      depthstep();
-      if (depth_ == 0 && punct && is(text, "}")) stmt_ = Stmt::idle;
-      return;
     case Stmt::skip:
       if (ident) use(text);
       if (punct && is(text, ";") && depth_ == 0) {
@@ -781,6 +773,8 @@ void Reader::take(Tok tok, std::string_view text, const char* at) {
         return;
       }
       depthstep();
+      // A function ends at its body's closing brace too.
+      if (stmt_ == Stmt::function && depth_ == 0 && punct && is(text, "}")) stmt_ = Stmt::idle;
       return;
     case Stmt::body:
       break;
