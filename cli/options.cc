@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "report/complaints.h"
+#include "report/kinds.h"
 
 namespace paldrune {
 
@@ -20,7 +21,7 @@ CommandLine failing(std::string_view problem) {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -33,6 +34,7 @@ constexpr ValuedOption kValued[] = {
     {'I', "", Valued::include},                {'D', "", Valued::define},
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
     {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
+    {0, "ignore", Valued::ignore},              {0, "select", Valued::select},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -83,6 +85,21 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       if (value.empty()) return complaints::needsargument(spelt);
       s.libraries.push_back(value);
       break;
+    case Valued::ignore:
+    case Valued::select: {
+      // Codes, separated by commas.
+      std::vector<FindingKind>& kinds = what == Valued::ignore ? s.ignore : s.select;
+      for (std::size_t from = 0;;) {
+        const std::size_t comma = value.find(',', from);
+        const std::string code = value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const FindingKind kind = kindofcode(code);
+        if (kind == FindingKind::none) return complaints::unknowncode(spelt, code);
+        kinds.push_back(kind);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      break;
+    }
     case Valued::baseline:
     case Valued::writebaseline:
       if (value.empty()) return complaints::needsargument(spelt);
@@ -165,6 +182,8 @@ CommandLine readline(const std::vector<std::string>& args) {
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));
     if (!s.writebaseline.empty()) return failing(complaints::needsformat("--write-baseline"));
+    if (!s.ignore.empty()) return failing(complaints::needsformat("--ignore"));
+    if (!s.select.empty()) return failing(complaints::needsformat("--select"));
     // Warnings are listed on the compiler reading's console, and on the
     // classic reading's only as hints.
     if (s.maxwarnings >= 0 && !s.compiler) {

@@ -80,6 +80,13 @@ void KnownFilter::finding(const Finding& f) {
     if (gather_) gathered_.append(line).append("\n");
     if (known == Finding::Known::no && baseline_ != nullptr && baseline_->take(line)) known = Finding::Known::baseline;
   }
+  const auto kind = static_cast<std::size_t>(f.kind);
+  if (dropping_ && kind < dropped_.size() && dropped_[kind] && !kindrow(f.kind).neverknown) {
+    if (f.severity == Severity::error) ++ignored_;
+    if (f.severity == Severity::warning) ++ignoredwarnings_;
+    if (f.severity != Severity::error && f.severity != Severity::warning) ++ignorednotes_;
+    return;
+  }
   if (known == Finding::Known::no) {
     inner_.finding(f);
     return;
@@ -101,6 +108,7 @@ void KnownFilter::statistics(const Statistics& statistics) {
   // The count is told only when something could make findings known.
   const long known = known_ + knownwarnings_;
   s.known = baseline_ != nullptr || known > 0 ? known : -1;
+  s.ignored = dropping_ ? ignored_ + ignoredwarnings_ + ignorednotes_ : -1;
   inner_.statistics(s);
 }
 

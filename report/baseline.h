@@ -69,6 +69,14 @@ class KnownFilter final : public FindingSink {
   // `baseline` may be nullptr (only comments make findings known).
   KnownFilter(FindingSink& inner, Baseline* baseline, bool keepknown, bool gather)
       : inner_(inner), baseline_(baseline), keepknown_(keepknown), gather_(gather) {}
+  // Drops the findings of the kinds `dropped` (by FindingKind, true for
+  // each kind dropped) but for fatal stops and write errors, which are never
+  // dropped: they are counted apart, still take their baseline lines and are
+  // gathered, and do not count for the exit status.
+  void drop(std::vector<bool> dropped) {
+    dropped_ = std::move(dropped);
+    dropping_ = true;
+  }
   void finding(const Finding& finding) override;
   void statistics(const Statistics& statistics) override;
   void end(int status) override { inner_.end(status); }
@@ -76,6 +84,8 @@ class KnownFilter final : public FindingSink {
   bool terminal() const override { return inner_.terminal(); }
   long known() const override { return known_; }
   long knownwarnings() const override { return knownwarnings_; }
+  long ignored() const override { return ignored_; }
+  long ignoredwarnings() const override { return ignoredwarnings_; }
   // The baseline lines of the errors and warnings found, one a line.
   const std::string& gathered() const { return gathered_; }
 
@@ -86,6 +96,11 @@ class KnownFilter final : public FindingSink {
   const bool gather_;
   long known_ = 0;          // errors
   long knownwarnings_ = 0;  // and warnings
+  std::vector<bool> dropped_;
+  bool dropping_ = false;
+  long ignored_ = 0;          // errors dropped
+  long ignoredwarnings_ = 0;  // and warnings
+  long ignorednotes_ = 0;     // and notes
   std::string gathered_;
 };
 

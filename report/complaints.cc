@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "report/kinds.h"
+
 namespace paldrune {
 namespace complaints {
 
@@ -57,6 +59,17 @@ std::string unknownformat(std::string_view value) { return std::string("unknown 
 
 std::string notcount(std::string_view spelt, std::string_view value) {
   return std::string(spelt).append(" takes a count of warnings, not '").append(value).append("'");
+}
+
+std::string unknowncode(std::string_view spelt, std::string_view code) {
+  std::string problem = std::string(spelt).append(": unknown code '").append(code).append("'; the codes are");
+  const char* separator = " ";
+  for (const KindRow& row : kKinds) {
+    if (row.code.empty()) continue;
+    problem.append(separator).append(row.code);
+    separator = ", ";
+  }
+  return problem;
 }
 
 std::string needs(std::string_view option, std::string_view needed) {

@@ -45,6 +45,8 @@ std::string needsargument(std::string_view spelt);
 std::string unknownoption(std::string_view name);
 std::string unknownformat(std::string_view value);
 std::string notcount(std::string_view spelt, std::string_view value);
+// A value of --ignore or --select (`spelt`) that is no code, with the codes.
+std::string unknowncode(std::string_view spelt, std::string_view code);
 std::string needs(std::string_view option, std::string_view needed);
 std::string needsformat(std::string_view option);
 // The standard output that could not be written (`error`), and a run that

@@ -22,6 +22,7 @@ void GccReporter::statistics(const Statistics& s) {
   say(out_, "paldrune: %d verbs, %d verb names, %d verb actions, %d verb calls, %d errors",
       {s.verbs, s.names, s.actions, s.calls, s.errors});
   if (s.known >= 0) say(out_, ", %d known", {s.known});
+  if (s.ignored >= 0) say(out_, ", %d ignored", {s.ignored});
   if (s.warnings > 0 || s.librarywarnings > 0) say(out_, ", %d warnings", {s.warnings});
   if (s.librarywarnings > 0) say(out_, ", %d in library files", {s.librarywarnings});
   say(out_, "\n");

@@ -217,6 +217,14 @@ constexpr const KindRow& kindrow(FindingKind kind) {
 // "too-few-arguments", "fatal", ... "" for none.
 constexpr std::string_view findingcode(FindingKind kind) { return kindrow(kind).code; }
 
+// The kind whose code is `code`; none for a text that is no code.
+constexpr FindingKind kindofcode(std::string_view code) {
+  for (const KindRow& row : kKinds) {
+    if (!row.code.empty() && row.code == code) return row.kind;
+  }
+  return FindingKind::none;
+}
+
 // The number of the error record's kind, or 0 for a finding of no record
 // kind.
 constexpr int recordkind(FindingKind kind) { return kindrow(kind).record; }

@@ -359,6 +359,8 @@ std::string jsondocument(const RunRecord& run) {
     putnumber(out, s.errors);
     out += ", \"known\": ";
     putnumber(out, s.known >= 0 ? s.known : 0);
+    out += ", \"ignored\": ";
+    putnumber(out, s.ignored >= 0 ? s.ignored : 0);
     out += ", \"warnings\": ";
     putnumber(out, s.warnings);
     out += ", \"library_warnings\": ";

@@ -34,6 +34,8 @@ constexpr const char* kHelp =
     "  --write-baseline FILE  with gcc, json or sarif: write this run's errors to FILE\n"
     "  --baseline FILE        with gcc, json or sarif: the errors FILE holds are known:\n"
     "                         not written, and no cause for exit status 2\n"
+    "  --ignore CODE,...      with gcc, json or sarif: drop the findings of CODEs\n"
+    "  --select CODE,...      with gcc, json or sarif: keep only those of CODEs\n"
     "  --max-warnings N       with --tads, gcc, json or sarif: exit status 2 for\n"
     "                         more than N warnings\n"
     "  --help                 print this help and exit\n"

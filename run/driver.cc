@@ -483,12 +483,13 @@ int check(Run& run, const std::string& argument, Control& control) {
   const bool nobaseline = writebaseline(run, control);
   statistics(run);
   if (unwritten || nobaseline) return 1;
-  // Known errors do not count for the status.
-  const long known = run.out.findings != nullptr ? run.out.findings->known() : 0;
+  // Known errors, and those of codes dropped, do not count for the status.
+  const FindingSink* sink = run.out.findings;
+  const long known = sink != nullptr ? sink->known() + sink->ignored() : 0;
   if (run.counts.errors - known != 0) return 2;
-  // Warnings change the status only past the number allowed, and known
-  // ones do not count.
-  const long listed = run.counts.warnings - (run.out.findings != nullptr ? run.out.findings->knownwarnings() : 0);
+  // Warnings change the status only past the number allowed, and known or
+  // dropped ones do not count.
+  const long listed = run.counts.warnings - (sink != nullptr ? sink->knownwarnings() + sink->ignoredwarnings() : 0);
   return run.maxwarnings >= 0 && listed > run.maxwarnings ? 2 : 0;
 }
 
@@ -608,6 +609,12 @@ std::optional<Finding> prepareknown(Run& run, const std::vector<std::string>& ar
 void findingsto(Run& run, FindingSink& reporter, Known& known, const Settings& settings) {
   known.filter = std::make_unique<KnownFilter>(reporter, known.baseline.get(), settings.format == Style::sarif,
                                                !settings.writebaseline.empty());
+  if (!settings.ignore.empty() || !settings.select.empty()) {
+    std::vector<bool> dropped(static_cast<std::size_t>(FindingKind::count), !settings.select.empty());
+    for (const FindingKind k : settings.select) dropped[static_cast<std::size_t>(k)] = false;
+    for (const FindingKind k : settings.ignore) dropped[static_cast<std::size_t>(k)] = true;
+    known.filter->drop(std::move(dropped));
+  }
   run.known = known.filter.get();
   run.baselineout = known.baselineout.get();
   run.out.console = nullptr;

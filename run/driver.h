@@ -37,6 +37,10 @@ struct Settings {
   // With gcc, json or sarif: the most warnings that are not known a run may
   // list and still end with status 0 (-1: any number).
   long maxwarnings = -1;
+  // With gcc, json or sarif: the codes whose findings are dropped, and
+  // those alone that are kept (none: all), by FindingKind.
+  std::vector<FindingKind> ignore;
+  std::vector<FindingKind> select;
   // Where the run's complaints about its circumstances go, apart from the
   // console (standard error, for the paldrune command); nullptr for the
   // console.

@@ -82,6 +82,7 @@ struct Statistics {
   long known = -1;  // the errors and warnings that are known; -1 when nothing makes any known
   long warnings = 0;  // the warnings found, which do not change the status
   long librarywarnings = 0;  // warnings in library files, counted and not listed
+  long ignored = -1;  // the errors and warnings that --ignore or --select dropped; -1 when neither is given
 };
 
 // Where a run hands its findings, one at a time as they are found, and at
@@ -102,6 +103,9 @@ class FindingSink {
   // The errors, and the warnings, handed in so far that were known ones.
   virtual long known() const { return 0; }
   virtual long knownwarnings() const { return 0; }
+  // The errors, and the warnings, that the run's choice of codes dropped.
+  virtual long ignored() const { return 0; }
+  virtual long ignoredwarnings() const { return 0; }
 };
 
 }  // namespace paldrune

@@ -102,6 +102,7 @@ std::string gccofjson(const json& doc) {
            std::to_string(s.at("verb_actions").get<long>()) + " verb actions, " +
            std::to_string(s.at("verb_calls").get<long>()) + " verb calls, " + std::to_string(s.at("errors").get<long>()) +
            " errors" + (s.at("known") != 0 ? ", " + std::to_string(s.at("known").get<long>()) + " known" : "") +
+           (s.at("ignored") != 0 ? ", " + std::to_string(s.at("ignored").get<long>()) + " ignored" : "") +
            (s.at("warnings") != 0 || s.at("library_warnings") != 0
                 ? ", " + std::to_string(s.at("warnings").get<long>()) + " warnings"
                 : "") +
@@ -112,15 +113,21 @@ std::string gccofjson(const json& doc) {
   return out;
 }
 
-// The gcc output with its closing line's ", 0 known" taken out: JSON's
-// statistics always have "known", 0 as well when nothing can make an error
-// known, where the gcc line says none.
+// The gcc output with its closing line's ", 0 known" and ", 0 ignored"
+// taken out: JSON's statistics always have "known" and "ignored", 0 as well
+// when nothing can make an error known or drop one, where the gcc line says
+// none.
 std::string withoutnoneknown(std::string gcc) {
-  const std::string none = " errors, 0 known";
   const std::size_t last = gcc.rfind('\n', gcc.size() >= 2 ? gcc.size() - 2 : 0);
-  const std::size_t at = gcc.find(none, last == std::string::npos ? 0 : last);
-  if (at != std::string::npos && (gcc.compare(at + none.size(), 1, "\n") == 0 || gcc.compare(at + none.size(), 1, ",") == 0)) {
-    gcc.erase(at + std::string(" errors").size(), std::string(", 0 known").size());
+  // ", 0 known" after the errors, and ", 0 ignored" after them or it.
+  for (const std::string count : {", 0 known", ", 0 ignored"}) {
+    for (const std::string before : {" errors", " known"}) {
+      const std::size_t at = gcc.find(before + count, last == std::string::npos ? 0 : last);
+      const std::size_t after = at + before.size() + count.size();
+      if (at != std::string::npos && (gcc.compare(after, 1, "\n") == 0 || gcc.compare(after, 1, ",") == 0)) {
+        gcc.erase(at + before.size(), count.size());
+      }
+    }
   }
   return gcc;
 }

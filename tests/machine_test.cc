@@ -240,7 +240,7 @@ TEST(Machine, JsonDocumentFrame) {
   RunRecord run = machinerun({});
   EXPECT_EQ(parsed(jsondocument(run)), json::parse(R"({"schema": 1, "paldrune": ")" PALDRUNE_VERSION R"(",
       "reading": "classic", "findings": [],
-      "statistics": {"verbs": 12, "verb_names": 20, "verb_actions": 14, "verb_calls": 37, "errors": 5, "known": 0, "warnings": 0, "library_warnings": 0},
+      "statistics": {"verbs": 12, "verb_names": 20, "verb_actions": 14, "verb_calls": 37, "errors": 5, "known": 0, "ignored": 0, "warnings": 0, "library_warnings": 0},
       "status": 2})"));
   for (const long known : {0L, 3L}) {
     run.statistics.known = known;
