@@ -136,6 +136,19 @@ Finding nothingfound(SourcePlace place) {
   return make(FindingKind::nothing_found, std::move(message), std::move(place));
 }
 
+Finding tabbeddefinitions(long count, SourcePlace place) {
+  std::string message = std::to_string(count);
+  message.append(count == 1 ? " line starts" : " lines start");
+  message.append(" a verb definition after a tab, which the classic reading does not see; --tads reads them");
+  return make(FindingKind::tabbed_definitions, std::move(message), std::move(place));
+}
+
+Finding filereadagain(std::string_view name, long count) {
+  std::string message(name);
+  message.append(" was read ").append(std::to_string(count)).append(" times; --tads reads each file once a pass");
+  return make(FindingKind::file_read_again, std::move(message));
+}
+
 Finding handler(const HandlerWarning& w, SourcePlace place, SourcePlace noteplace) {
   Finding f = make(w.kind, {}, std::move(place));
   std::string& m = f.message;

@@ -81,6 +81,12 @@ Finding nothingfound(SourcePlace place);
 // when it has one.
 Finding handler(const HandlerWarning& warning, SourcePlace place, SourcePlace noteplace);
 
+// The hints of the classic reading as notes of the machine formats: `count`
+// verb definitions after a tab, the first at `place`; a file `name` read
+// `count` times.
+Finding tabbeddefinitions(long count, SourcePlace place);
+Finding filereadagain(std::string_view name, long count);
+
 }  // namespace findings
 }  // namespace paldrune
 

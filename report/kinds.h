@@ -182,6 +182,18 @@ inline constexpr KindRow kKinds[] = {
       "where some object has verIoX and no object has verDoX, or the other way round: the parser "
       "calls both before ioX, so the command always fails.",
       "Define the missing verification on the objects the action is for."}},
+    {FindingKind::tabbed_definitions, "tabbed-definitions", 0, Severity::note, {},
+     {"TabbedDefinitions", "Verb definitions after a tab, which the classic reading does not see.",
+      "Without --tads: lines that start a verb definition (verb, action, doAction or ioAction) after "
+      "leading blanks that hold a tab; the classic reading takes only spaces for blanks, so it does not "
+      "see these definitions, nor check the calls of their actions.",
+      "Check the game with --tads, which reads it as the compiler does, tabs included."}},
+    {FindingKind::file_read_again, "file-read-again", 0, Severity::note, {},
+     {"FileReadAgain", "A file was read more than twice.",
+      "Without --tads: a file that the classic reading read more than twice, as it reads a file again "
+      "each time an #include names it (a guarded header included from many places); its verbs then "
+      "count more than once.",
+      "Check the game with --tads, which reads each file once a pass and obeys the include guards."}},
 };
 
 // Each kind's row is at its enumerator's place, and every enumerator has
@@ -206,6 +218,8 @@ static_assert(kKinds[static_cast<std::size_t>(FindingKind::unknown_action)].kind
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::unused_method)].kind == FindingKind::unused_method);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::refused_method)].kind == FindingKind::refused_method);
 static_assert(kKinds[static_cast<std::size_t>(FindingKind::half_handled_action)].kind == FindingKind::half_handled_action);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::tabbed_definitions)].kind == FindingKind::tabbed_definitions);
+static_assert(kKinds[static_cast<std::size_t>(FindingKind::file_read_again)].kind == FindingKind::file_read_again);
 
 // The row of `kind`; that of none for a value of no enumerator.
 constexpr const KindRow& kindrow(FindingKind kind) {

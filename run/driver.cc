@@ -280,8 +280,10 @@ class EntryReading {
     if (keep_ != nullptr) reader_->keep(keep_, &run_.keepable);
     // The editor and machine formats leave out what suppression comments mark.
     if (run_.out.findings != nullptr && !entry().marks.complete()) reader_->survey(&entry().marks);
-    // The hint of definitions after tabs counts each name's file once.
-    if (run_.hints && run_.phase == Phase::definitions && run_.named.at(entry().name) == static_cast<long>(entry_)) {
+    // The hint of definitions after tabs counts each name's file once: on a
+    // terminal's standard error, or as a note of the machine formats.
+    const bool tabs = run_.hints || (run_.out.findings != nullptr && run_.rules != &kCompiler);
+    if (tabs && run_.phase == Phase::definitions && run_.named.at(entry().name) == static_cast<long>(entry_)) {
       reader_->survey(&entry().tabbed);
     }
     if (from != nullptr) reader_->skip(from->pieces);
@@ -449,6 +451,60 @@ void handlers(Run& run) {
   }
 }
 
+// What a classic run could not see: the verb definitions after tabs (their
+// count, and the first one's entry and line), and the file it read most
+// often, when one was read more than twice (the first in table order of
+// those read most often).
+struct Unseen {
+  long tabbed = 0;
+  long firstentry = -1;
+  long firstline = 0;
+  const std::string* reread = nullptr;
+  long reads = 0;
+};
+Unseen unseen(const Run& run) {
+  Unseen u;
+  std::map<std::string, long> reads;
+  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
+    const TabbedDefinitions& tabbed = run.files[e].tabbed;
+    if (tabbed.count() > 0 && u.firstentry < 0) {
+      u.firstentry = e;
+      u.firstline = tabbed.first();
+    }
+    u.tabbed += tabbed.count();
+    ++reads[run.files[e].name];
+  }
+  long most = 2;
+  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
+    const long n = reads[run.files[e].name];
+    if (n > most) {
+      most = n;
+      u.reread = &run.files[e].name;
+    }
+  }
+  u.reads = most;
+  return u;
+}
+
+// The hints of a classic run on `to`: its warnings, on the console, and what
+// it could not see. In the machine formats they are findings instead.
+void hints(const Run& run, Channel& to) {
+  if (run.out.findings != nullptr) return;
+  for (const Finding& w : run.warnings) complaints::warninghint(to, w.message);
+  const Unseen u = unseen(run);
+  if (u.tabbed > 0) complaints::tabhint(to, u.tabbed);
+  if (u.reread != nullptr) complaints::rereadhint(to, *u.reread, u.reads);
+}
+
+// The classic reading's hints as notes of the machine formats, after the
+// other findings.
+void hintnotes(Run& run) {
+  if (run.out.findings == nullptr || run.rules == &kCompiler) return;
+  const Unseen u = unseen(run);
+  if (u.tabbed > 0) reportfinding(run.out, findings::tabbeddefinitions(u.tabbed, run.files.place(u.firstentry, u.firstline)));
+  if (u.reread != nullptr) reportfinding(run.out, findings::filereadagain(*u.reread, u.reads));
+}
+
 // The statistics of a run that read its game to the end.
 void statistics(Run& run) {
   const Statistics counts{static_cast<long>(run.table.verbs.size()), static_cast<long>(run.table.words.size()),
@@ -478,6 +534,7 @@ int check(Run& run, const std::string& argument, Control& control) {
       run.out.classic->warning(run.files[run.warned[i]].name, run.warnings[i].place.line, run.warnings[i].message);
     }
   }
+  hintnotes(run);
   // Both are tried, whatever the first gives.
   const bool unwritten = closereports(run);
   const bool nobaseline = writebaseline(run, control);
@@ -501,33 +558,6 @@ std::unique_ptr<FindingSink> reporterfor(const Settings& settings, Channel& cons
   return makereporter(settings.format, console, RunAbout{settings.compiler ? "tads" : "classic", mainpath, platform::workdir()});
 }
 
-// The hints of a classic run on `to`: its warnings, on the console, the verb
-// definitions after tabs it
-// could not see, and the file it read most often, when one was read more
-// than twice (the first in table order of those read most often).
-void hints(const Run& run, Channel& to) {
-  long tabbed = 0;
-  std::map<std::string, long> reads;
-  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
-    tabbed += run.files[e].tabbed.count();
-    ++reads[run.files[e].name];
-  }
-  // Warnings are findings of the machine formats: hints on the console alone.
-  if (run.out.findings == nullptr) {
-    for (const Finding& w : run.warnings) complaints::warninghint(to, w.message);
-  }
-  if (tabbed > 0) complaints::tabhint(to, tabbed);
-  long most = 2;
-  const std::string* name = nullptr;
-  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
-    const long n = reads[run.files[e].name];
-    if (n > most) {
-      most = n;
-      name = &run.files[e].name;
-    }
-  }
-  if (name != nullptr) complaints::rereadhint(to, *name, most);
-}
 
 // A run not given one file: the usage line, and the status 1.
 int wrongargs(Channel& console, const Settings& settings) {

@@ -33,6 +33,8 @@ enum class FindingKind : int {
   unused_method,
   refused_method,
   half_handled_action,
+  tabbed_definitions,
+  file_read_again,
   count  // the number of kinds; no kind
 };
 

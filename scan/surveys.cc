@@ -80,7 +80,7 @@ static_assert(kTab != '\0', "the compiler reading has one blank more than the cl
 
 }  // namespace
 
-void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t offset, long, bool linestart) {
+void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) {
   const std::size_t from = unseen(offset, whole);
   // Each tab is looked at: most lines hold none.
   const CharSet& blank = kCompiler.blank;
@@ -94,7 +94,7 @@ void TabbedDefinitions::block(const char* text, std::size_t whole, std::size_t o
       const std::string_view rest(word, static_cast<std::size_t>(text + whole - word));
       for (const std::string_view w : kDefinitionWords) {
         if (rest.starts_with(w) && (rest.size() == w.size() || !kCompiler.word.has(rest[w.size()]))) {
-          ++count_;
+          if (count_++ == 0) first_ = lines + 1 + static_cast<long>(std::count(text, start, '\n'));
           break;
         }
       }

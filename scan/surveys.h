@@ -67,9 +67,13 @@ class TabbedDefinitions final : public BlockSurvey {
  public:
   void block(const char* text, std::size_t whole, std::size_t offset, long lines, bool linestart) override;
   long count() const { return count_; }
+  // The line, as an editor counts it, of the first such definition; 0 for
+  // none.
+  long first() const { return first_; }
 
  private:
   long count_ = 0;
+  long first_ = 0;
 };
 
 }  // namespace paldrune

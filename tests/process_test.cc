@@ -1104,7 +1104,8 @@ TEST(WriteBaseline, ReplacesTheOldOneWholeOrNotAtAll) {
 }
 
 // ---------------------------------------------------------------------------
-// Hints of the classic reading, on a standard error that is a terminal: the
+// Hints of the classic reading, on a standard error that is a terminal (the
+// classic console; the machine formats have them as notes instead): the
 // cellar game's tab-indented definitions and its header read three times.
 // Standard output and the report files are those of a run whose standard
 // error is no terminal; --tads and a game without either give no hint.
@@ -1176,8 +1177,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Hints,
     testing::Values(Hinted{"classic", "cellar", {"-I", "lib"}, kCellarHints},
                     Hinted{"quiet", "cellar", {"-q", "-I", "lib"}, kCellarHints},
-                    Hinted{"gcc", "cellar", {"-f", "gcc", "-I", "lib"}, kCellarHints},
-                    Hinted{"json", "cellar", {"-f", "json", "-I", "lib"}, kCellarHints},
+                    // The machine formats have them as notes among their
+                    // findings (golden cases hints-as-notes-*), whatever
+                    // standard error is.
+                    Hinted{"gcc", "cellar", {"-f", "gcc", "-I", "lib"}, ""},
+                    Hinted{"json", "cellar", {"-f", "json", "-I", "lib"}, ""},
                     Hinted{"compiler reading", "cellar", {"--tads", "-I", "lib"}, ""},
                     Hinted{"no tabs, no header read again", "", {}, ""},
                     // A tabbed file read four times counts once; a tab that
@@ -1185,7 +1189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // begins with a keyword, counts not at all.
                     Hinted{"a file read four times",
                            "",
-                           {"-f", "gcc"},
+                           {},
                            "paldrune: hint: 3 lines start a verb definition after a tab, which the classic reading "
                            "does not see; --tads reads them\n"
                            "paldrune: hint: V.T was read 4 times; --tads reads each file once a pass\n",
