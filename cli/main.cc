@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
       return print(paldrune::helptext(), stdout);
     case paldrune::CommandLine::Action::version:
       return print(paldrune::versiontext(), stdout);
+    case paldrune::CommandLine::Action::explain:
+      return print(paldrune::explaintext(line.explained).c_str(), stdout);
+    case paldrune::CommandLine::Action::codes:
+      return print(paldrune::codestext().c_str(), stdout);
     case paldrune::CommandLine::Action::fail:
       print(line.problem.c_str(), stderr);
       return 1;

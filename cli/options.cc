@@ -137,9 +137,27 @@ CommandLine readline(const std::vector<std::string>& args) {
       options = false;
       continue;
     }
-    if (arg == "--help" || arg == "--version") {
+    if (arg == "--help" || arg == "--version" || arg == "--codes") {
       CommandLine done;
-      done.action = arg == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
+      done.action = arg == "--help"      ? CommandLine::Action::help
+                    : arg == "--version" ? CommandLine::Action::version
+                                         : CommandLine::Action::codes;
+      return done;
+    }
+    if (arg == "--explain" || arg.rfind("--explain=", 0) == 0) {
+      // The code: after '=', or the next word.
+      std::string code;
+      if (arg.size() > std::string("--explain").size()) {
+        code = arg.substr(std::string("--explain=").size());
+      } else if (i + 1 < args.size()) {
+        code = args[i + 1];
+      } else {
+        return failing(complaints::needsargument("--explain"));
+      }
+      CommandLine done;
+      done.explained = kindofcode(code);
+      if (done.explained == FindingKind::none) return failing(complaints::unknowncode("--explain", code));
+      done.action = CommandLine::Action::explain;
       return done;
     }
     if (arg == "-q" || arg == "--quiet") {

@@ -14,12 +14,15 @@ struct CommandLine {
     check,    // check the game of `files` (its count is the run's to judge)
     help,     // print the help text
     version,  // print the version line
+    explain,  // print the explanation of the code of `explained`
+    codes,    // print every code with its description
     fail,     // print `problem` on standard error and end with status 1
   };
   Action action = Action::check;
   std::vector<std::string> files;  // the words that are no options
   Settings settings;
   std::string problem;  // the lines that say what is wrong with the line
+  FindingKind explained = FindingKind::none;
 };
 
 // Reads the words of a command line after the program name, from the left:

@@ -218,6 +218,13 @@ void putrule(std::string& out, FindingKind kind) {
   putstring(out, text.full, false);
   out += "}, \"help\": {\"text\": ";
   putstring(out, text.mend, false);
+  // Code scanning shows the markdown beside each alert: what the code
+  // means, an example of the mistake and the fix.
+  std::string markdown(text.full);
+  if (!row.help.empty()) markdown.append("\n\n```\n").append(row.help).append("\n```");
+  markdown.append("\n\n**To mend it:** ").append(text.mend);
+  out += ", \"markdown\": ";
+  putstring(out, markdown, false);
   out += "}, \"defaultConfiguration\": {\"level\": ";
   putstring(out, severityrow(row.severity).level, false);
   out += "}}";

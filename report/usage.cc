@@ -1,5 +1,9 @@
 #include "report/usage.h"
 
+#include <string_view>
+
+#include "report/kinds.h"
+
 namespace paldrune {
 
 namespace {
@@ -38,6 +42,8 @@ constexpr const char* kHelp =
     "  --select CODE,...      with gcc, json or sarif: keep only those of CODEs\n"
     "  --max-warnings N       with --tads, gcc, json or sarif: exit status 2 for\n"
     "                         more than N warnings\n"
+    "  --explain CODE         print what the finding code CODE means and exit\n"
+    "  --codes                print every finding code and exit\n"
     "  --help                 print this help and exit\n"
     "  --version              print the version and exit\n"
     "  --                     end of options: the next word is GAME.T\n"
@@ -63,9 +69,81 @@ constexpr const char* kHelp =
     "\n"
     "paldrune " PALDRUNE_VERSION "\n";
 
+
+// What the explanations of several codes tell of TADS 2.
+constexpr std::string_view kMethods =
+    "For a command of a verb with doAction = 'X' the TADS 2 parser calls verDoX(actor) on the direct "
+    "object, then doX(actor). For ioAction(prep) = 'X' it calls verIoX(actor) on the indirect object, "
+    "verDoX(actor, iobj) on the direct object, then ioX(actor, dobj) on the indirect object, and never "
+    "doX; with ioAction(prep) = [disambigDobjFirst] 'X', verDoX(actor) and verIoX(actor, dobj).";
+constexpr std::string_view kVerification =
+    "A verification (verDoX, verIoX) that prints has failed: the parser shows what it printed and stops "
+    "there, so doX or ioX never runs.";
+constexpr std::string_view kLibrary =
+    "This warning is given only where the game's own code is: one placed in a library file (adv.t, "
+    "std.t, gameinfo.t, advr.t, stdr.t, extendr.t, a file that defines class thing, class deepverb or "
+    "class Thing at its top level, or one named with --library) is counted, not listed, unless "
+    "--all-files is given.";
+
+// `text` broken into lines of at most 76 bytes, at blanks.
+std::string wrapped(std::string_view text) {
+  std::string out;
+  std::size_t column = 0;
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    if (column > 0 && column + 1 + word.size() > 76) {
+      out += '\n';
+      column = 0;
+    } else if (column > 0) {
+      out += ' ';
+      ++column;
+    }
+    out.append(word);
+    column += word.size();
+    if (blank == std::string_view::npos) break;
+    text.remove_prefix(blank + 1);
+  }
+  return out.append("\n");
+}
+
 }  // namespace
 
 const char* helptext() { return kHelp; }
+
+std::string explaintext(FindingKind kind) {
+  const KindRow& row = kindrow(kind);
+  std::string out(row.code);
+  out.append(" (").append(severityrow(row.severity).name).append("): ").append(row.rule.brief).append("\n\n");
+  out.append(wrapped(row.rule.full));
+  if (row.background != Background::none) out.append("\n").append(wrapped(kMethods));
+  if (row.background == Background::handlers) {
+    out.append("\n").append(wrapped(kVerification)).append("\n").append(wrapped(kLibrary));
+  }
+  if (!row.help.empty()) {
+    out.append("\nFor example:\n\n");
+    std::string_view example = row.help;
+    while (!example.empty()) {
+      const std::size_t end = example.find('\n');
+      out.append("    ").append(example.substr(0, end)).append("\n");
+      if (end == std::string_view::npos) break;
+      example.remove_prefix(end + 1);
+    }
+  }
+  out.append("\nTo mend it:\n").append(wrapped(row.rule.mend));
+  return out;
+}
+
+std::string codestext() {
+  std::string out;
+  for (const KindRow& row : kKinds) {
+    if (row.code.empty()) continue;
+    out.append(row.code).append(row.code.size() < 20 ? 20 - row.code.size() : 1, ' ');
+    out.append(row.rule.brief).append("\n");
+  }
+  return out;
+}
+
 const char* versiontext() { return kVersion; }
 
 }  // namespace paldrune

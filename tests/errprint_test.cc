@@ -149,7 +149,11 @@ TEST(Kinds, EveryRowHasWhatItsFormatsNeed) {
     }
     EXPECT_TRUE(texts.insert(row.rule.brief).second) << "a short description of two kinds";
     EXPECT_TRUE(texts.insert(row.rule.full).second) << "a full description of two kinds";
-    EXPECT_TRUE(row.help.empty() || sentence(row.help)) << row.help;
+    // Every code has an example of its mistake, of lines with no blank at
+    // their ends.
+    EXPECT_TRUE(row.code.empty() || !row.help.empty()) << row.code;
+    EXPECT_EQ(std::string(row.help).find(" \n"), std::string::npos) << row.help;
+    EXPECT_FALSE(!row.help.empty() && row.help.back() == ' ') << row.help;
     EXPECT_EQ(severityrow(row.severity).severity, row.severity) << "a severity of no row";
   }
   for (const SeverityRow& row : kSeverities) {

@@ -127,3 +127,37 @@ TEST(Readme, TableOfCodesIsTheKindsTable) {
 }
 
 }  // namespace
+
+// The man page's CODES section is the table of kinds: every code, in order,
+// with its one-line description.
+TEST(ManPage, CodesSectionIsTheKindsTable) {
+  const fs::path root = SOURCE_DIR;
+  std::istringstream page(slurp(root / "paldrune.1"));
+  std::string line;
+  while (std::getline(page, line) && line != ".SH CODES") {
+  }
+  ASSERT_TRUE(page) << "no CODES section in the man page";
+  const auto unescaped = [](std::string text) {
+    for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  };
+  std::vector<std::pair<std::string, std::string>> entries;
+  while (std::getline(page, line) && line.rfind(".SH", 0) != 0) {
+    if (line != ".TP") continue;
+    std::string code;
+    std::string brief;
+    std::getline(page, code);
+    std::getline(page, brief);
+    ASSERT_EQ(code.rfind(".B ", 0), 0u) << code;
+    entries.emplace_back(unescaped(code.substr(3)), unescaped(brief));
+  }
+  std::size_t e = 0;
+  for (const paldrune::KindRow& kind : paldrune::kKinds) {
+    if (kind.code.empty()) continue;
+    ASSERT_LT(e, entries.size()) << "the CODES section lacks " << kind.code;
+    EXPECT_EQ(entries[e].first, kind.code);
+    EXPECT_EQ(entries[e].second, kind.rule.brief) << kind.code;
+    ++e;
+  }
+  EXPECT_EQ(e, entries.size()) << "the CODES section has an entry of no kind";
+}
