@@ -69,7 +69,6 @@ constexpr const char* kHelp =
     "\n"
     "paldrune " PALDRUNE_VERSION "\n";
 
-
 // What the explanations of several codes tell of TADS 2.
 constexpr std::string_view kMethods =
     "For a command of a verb with doAction = 'X' the TADS 2 parser calls verDoX(actor) on the direct "
