@@ -15,9 +15,12 @@
 #     from the seed SEED (default 1).
 # OPTIONS, when set, holds words put before every case's arguments (such as
 # OPTIONS=--tads, to compare the compiler reading).
+# No project file is read (PALDRUNE_NO_CONFIG=1).
 # Needs python3 for the random games. Prints every case that differs and ends
 # with status 1 when any does, 0 otherwise.
 set -euo pipefail
+# No project file found above a scratch folder changes a run.
+export PALDRUNE_NO_CONFIG=1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 

@@ -19,6 +19,8 @@
 # (default build-bench in the project root), KEEP=1 keeps the games.
 # Exit status: 0 when every target is met and the outputs check, 1 otherwise.
 set -euo pipefail
+# No project file found above a scratch folder changes a run.
+export PALDRUNE_NO_CONFIG=1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-5}

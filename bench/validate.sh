@@ -19,6 +19,8 @@
 # So the expected errors are lower by the number of those lines, and the
 # difference is printed.
 set -euo pipefail
+# No project file found above a scratch folder changes a run.
+export PALDRUNE_NO_CONFIG=1
 
 reading=()
 if [ "$1" = --tads ]; then

@@ -10,12 +10,6 @@ namespace paldrune {
 
 namespace {
 
-CommandLine failing(std::string_view problem) {
-  CommandLine line;
-  line.action = CommandLine::Action::fail;
-  line.problem = complaints::commandline(problem);
-  return line;
-}
 
 // The options that take an argument, by their short letter and their long
 // name (either may be missing). As with GNU getopt, the argument is the rest
@@ -123,91 +117,174 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
 
 }  // namespace
 
-CommandLine readline(const std::vector<std::string>& args) {
+bool takesvalue(std::string_view word) {
+  if (word.size() < 2 || word[0] != '-') return false;
+  if (word[1] != '-') return word.size() == 2 && shortoption(word[1]) != nullptr;
+  return word.find('=') == std::string_view::npos &&
+         (longoption(word.substr(2)) != nullptr || word == "--config" || word == "--explain");
+}
+
+CommandLine failing(std::string_view problem, std::string_view place) {
   CommandLine line;
+  line.action = CommandLine::Action::fail;
+  if (place.empty()) {
+    line.problem = complaints::commandline(problem);
+  } else {
+    line.problem = complaints::commandline(std::string(place).append(": ").append(problem));
+  }
+  return line;
+}
+
+bool OptionReader::read(const std::vector<std::string>& words, const WordSource& source) {
+  CommandLine& line = line_;
   Settings& s = line.settings;
+  const bool project = !source.place.empty();
+  // A path as the run takes it: the command line's are rebased where the
+  // run works in the project file's folder.
+  const auto path = [&source](const std::string& given) {
+    return source.rebase != nullptr ? source.rebase(given, source.base) : given;
+  };
+  const auto fail = [&line, &source](std::string_view problem) {
+    line = failing(problem, source.place);
+    return false;
+  };
   bool options = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& arg = words[i];
     if (!options || arg.size() < 2 || arg[0] != '-') {
-      line.files.push_back(arg);
+      // "-" is standard input, wherever the run works.
+      line.files.push_back(arg == "-" ? arg : path(arg));
       continue;
     }
     if (arg == "--") {
       options = false;
       continue;
     }
+    // What a run is asked to do, and where its options come from, is the
+    // command line's to say.
+    const auto named = [&arg](std::string_view name) {
+      return arg.compare(0, name.size(), name) == 0 && (arg.size() == name.size() || arg[name.size()] == '=');
+    };
+    const bool commandonly = arg == "--help" || arg == "--version" || arg == "--codes" || arg == "--init" ||
+                             arg == "--no-config" || named("--explain") || named("--config");
+    if (project && commandonly) {
+      return fail(complaints::commandonly(arg.substr(0, arg.find('='))));
+    }
     if (arg == "--help" || arg == "--version" || arg == "--codes") {
       CommandLine done;
       done.action = arg == "--help"      ? CommandLine::Action::help
                     : arg == "--version" ? CommandLine::Action::version
                                          : CommandLine::Action::codes;
-      return done;
+      line = done;
+      return false;
     }
     if (arg == "--explain" || arg.rfind("--explain=", 0) == 0) {
       // The code: after '=', or the next word.
       std::string code;
       if (arg.size() > std::string("--explain").size()) {
         code = arg.substr(std::string("--explain=").size());
-      } else if (i + 1 < args.size()) {
-        code = args[i + 1];
+      } else if (i + 1 < words.size()) {
+        code = words[i + 1];
       } else {
-        return failing(complaints::needsargument("--explain"));
+        return fail(complaints::needsargument("--explain"));
       }
       CommandLine done;
       done.explained = kindofcode(code);
-      if (done.explained == FindingKind::none) return failing(complaints::unknowncode("--explain", code));
+      if (done.explained == FindingKind::none) return fail(complaints::unknowncode("--explain", code));
       done.action = CommandLine::Action::explain;
-      return done;
+      line = done;
+      return false;
+    }
+    if (arg == "--init") {
+      line.action = CommandLine::Action::init;
+      continue;
+    }
+    if (arg == "--no-config") {
+      line.noconfig = true;
+      continue;
     }
     if (arg == "-q" || arg == "--quiet") {
       s.quiet = true;
-      continue;
-    }
-    if (arg == "--tads") {
+    } else if (arg == "--tads") {
       s.compiler = true;
-      continue;
-    }
-    if (arg == "--all-files") {
+    } else if (arg == "--classic") {
+      s.compiler = false;
+    } else if (arg == "--all-files") {
       s.allfiles = true;
+    } else {
+      // An option that takes an argument, and its argument when it is in
+      // the same word.
+      const bool islong = arg[1] == '-';
+      const std::size_t equals = islong ? arg.find('=') : std::string::npos;
+      const std::string spelt = islong ? arg.substr(0, equals) : arg.substr(0, 2);
+      std::string value;
+      const bool attached = islong ? equals != std::string::npos : arg.size() > 2;
+      if (spelt == "--config") {
+        if (attached) {
+          value = arg.substr(equals + 1);
+        } else if (i + 1 < words.size()) {
+          value = words[++i];
+        } else {
+          return fail(complaints::needsargument(spelt));
+        }
+        if (value.empty()) return fail(complaints::needsargument(spelt));
+        line.config = value;
+        continue;
+      }
+      const ValuedOption* option = islong ? longoption(std::string_view(spelt).substr(2)) : shortoption(arg[1]);
+      if (option == nullptr) return fail(complaints::unknownoption(arg));
+      std::string written = arg;
+      if (attached) {
+        value = arg.substr(islong ? equals + 1 : 2);
+      } else if (i + 1 < words.size()) {
+        value = words[++i];
+        written.append(" ").append(value);
+      } else {
+        return fail(complaints::needsargument(spelt));
+      }
+      // Paths are the run's; a library is a path only when it names
+      // folders.
+      const bool ispath = option->what == Valued::outdir || option->what == Valued::include ||
+                          option->what == Valued::baseline || option->what == Valued::writebaseline ||
+                          (option->what == Valued::library && !value.empty() && value.back() == '/');
+      const std::string problem = apply(option->what, ispath && !value.empty() ? path(value) : value, spelt, s);
+      if (!problem.empty()) return fail(problem);
+      line.written.push_back(written);
       continue;
     }
-    // An option that takes an argument, and its argument when it is in the
-    // same word.
-    const bool islong = arg[1] == '-';
-    const std::size_t equals = islong ? arg.find('=') : std::string::npos;
-    const std::string spelt = islong ? arg.substr(0, equals) : arg.substr(0, 2);
-    const ValuedOption* option = islong ? longoption(std::string_view(spelt).substr(2)) : shortoption(arg[1]);
-    if (option == nullptr) return failing(complaints::unknownoption(arg));
-    std::string value;
-    if (islong ? equals != std::string::npos : arg.size() > 2) {
-      value = arg.substr(islong ? equals + 1 : 2);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return failing(complaints::needsargument(spelt));
-    }
-    const std::string problem = apply(option->what, value, spelt, s);
-    if (!problem.empty()) return failing(problem);
+    line.written.push_back(arg);
   }
+  return true;
+}
+
+void OptionReader::finish() {
+  if (line_.action == CommandLine::Action::fail) return;
+  const Settings& s = line_.settings;
+  const auto fail = [this](std::string_view problem) { line_ = failing(problem); };
   // Names can be defined only for the reading that obeys conditionals,
   // wherever on the line that reading is asked for.
-  if (!s.defines.empty() && !s.compiler) return failing(complaints::needs("-D", "--tads"));
+  if (!s.defines.empty() && !s.compiler) return fail(complaints::needs("-D", "--tads"));
   // Library files are those of the compiler reading's warnings.
-  if (!s.libraries.empty() && !s.compiler) return failing(complaints::needs("--library", "--tads"));
-  if (s.allfiles && !s.compiler) return failing(complaints::needs("--all-files", "--tads"));
+  if (!s.libraries.empty() && !s.compiler) return fail(complaints::needs("--library", "--tads"));
+  if (s.allfiles && !s.compiler) return fail(complaints::needs("--all-files", "--tads"));
   // Known findings are kept out of the editor and machine formats alone.
   if (s.format == Style::classic) {
-    if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));
-    if (!s.writebaseline.empty()) return failing(complaints::needsformat("--write-baseline"));
-    if (!s.ignore.empty()) return failing(complaints::needsformat("--ignore"));
-    if (!s.select.empty()) return failing(complaints::needsformat("--select"));
+    if (!s.baseline.empty()) return fail(complaints::needsformat("--baseline"));
+    if (!s.writebaseline.empty()) return fail(complaints::needsformat("--write-baseline"));
+    if (!s.ignore.empty()) return fail(complaints::needsformat("--ignore"));
+    if (!s.select.empty()) return fail(complaints::needsformat("--select"));
     // Warnings are listed on the compiler reading's console, and on the
     // classic reading's only as hints.
     if (s.maxwarnings >= 0 && !s.compiler) {
-      return failing(complaints::needs("--max-warnings", "--tads or --format gcc, json or sarif"));
+      return fail(complaints::needs("--max-warnings", "--tads or --format gcc, json or sarif"));
     }
   }
+}
+
+CommandLine readline(const std::vector<std::string>& args) {
+  CommandLine line;
+  OptionReader reader(line);
+  if (reader.read(args)) reader.finish();
   return line;
 }
 

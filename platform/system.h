@@ -115,6 +115,13 @@ std::string joinpath(std::string_view folder, std::string_view name);
 // told.
 std::string workdir();
 
+// Makes `path` the working directory: 0, or the errno.
+int changedir(const std::string& path);
+
+// The value of the environment variable `name`, as UTF-8; "" when it is not
+// set.
+std::string environment(const char* name);
+
 // True when `stream` is a terminal.
 bool terminal(std::FILE* stream);
 

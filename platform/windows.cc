@@ -7,11 +7,13 @@
 #include <windows.h>
 
 #include <fcntl.h>
+#include <direct.h>
 #include <io.h>
 #include <shellapi.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -385,6 +387,13 @@ std::string workdir() {
     if (c == '\\') c = '/';
   }
   return out;
+}
+
+int changedir(const std::string& path) { return _wchdir(wide(path).c_str()) == 0 ? 0 : errno; }
+
+std::string environment(const char* name) {
+  const wchar_t* value = _wgetenv(wide(name).c_str());
+  return value != nullptr ? narrow(value, std::wcslen(value)) : "";
 }
 
 bool terminal(std::FILE* stream) {

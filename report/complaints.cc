@@ -53,6 +53,10 @@ std::string needsargument(std::string_view spelt) {
   return std::string("option '").append(spelt).append("' needs an argument");
 }
 
+std::string commandonly(std::string_view spelt) {
+  return std::string("option '").append(spelt).append("' is for the command line, not a project file");
+}
+
 std::string unknownoption(std::string_view name) { return std::string("unknown option '").append(name).append("'"); }
 
 std::string unknownformat(std::string_view value) { return std::string("unknown format '").append(value).append("'"); }
@@ -77,6 +81,36 @@ std::string needs(std::string_view option, std::string_view needed) {
 }
 
 std::string needsformat(std::string_view option) { return needs(option, "--format gcc, json or sarif"); }
+
+void projectunread(Channel& to, std::string_view path, int error) {
+  say(to, "paldrune: cannot read project file %s: %s\n", {path, std::strerror(error)});
+}
+
+void projectfolder(Channel& to, std::string_view dir, int error) {
+  say(to, "paldrune: cannot work in %s: %s\n", {dir, std::strerror(error)});
+}
+
+void entering(Channel& to, std::string_view dir) { say(to, "paldrune: Entering directory '%s'\n", {dir}); }
+
+void leaving(Channel& to, std::string_view dir) { say(to, "paldrune: Leaving directory '%s'\n", {dir}); }
+
+void initwritten(Channel& to, std::string_view path, std::string_view main) {
+  say(to, "paldrune: wrote %s for the game %s\n", {path, main});
+}
+
+void initexists(Channel& to, std::string_view path) {
+  say(to, "paldrune: %s exists already; it is left as it is\n", {path});
+}
+
+void initnosource(Channel& to) { say(to, "paldrune: no .t file in this folder to write a project file for\n", {}); }
+
+void initcandidates(Channel& to, const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list.append(list.empty() ? "" : ", ").append(name);
+  say(to, "paldrune: cannot tell the main file among %s; name it: paldrune --init FILE\n", {list});
+}
+
+void initnomain(Channel& to, std::string_view name) { say(to, "paldrune: no file %s here to be the main file\n", {name}); }
 
 void unwrittenoutput(Channel& to, int error) {
   say(to, "paldrune: error writing standard output: %s\n", {std::strerror(error)});

@@ -42,6 +42,8 @@ void usage(Channel& to);
 // that needs `needed`, or a machine format.
 std::string commandline(std::string_view problem);
 std::string needsargument(std::string_view spelt);
+// An option that only the command line may give, found in a project file.
+std::string commandonly(std::string_view spelt);
 std::string unknownoption(std::string_view name);
 std::string unknownformat(std::string_view value);
 std::string notcount(std::string_view spelt, std::string_view value);
@@ -49,6 +51,23 @@ std::string notcount(std::string_view spelt, std::string_view value);
 std::string unknowncode(std::string_view spelt, std::string_view code);
 std::string needs(std::string_view option, std::string_view needed);
 std::string needsformat(std::string_view option);
+// A project file at `path` that cannot be read (`error`), a folder `dir` in
+// which the run cannot work, and, for -f gcc, the lines in make's words
+// that tell an editor the folder of the file names between them.
+void projectunread(Channel& to, std::string_view path, int error);
+void projectfolder(Channel& to, std::string_view dir, int error);
+void entering(Channel& to, std::string_view dir);
+void leaving(Channel& to, std::string_view dir);
+// What --init did: wrote the project file `path` for the main file `main`;
+// found one at `path` already; found no .t file; cannot tell the main file
+// among `names` (those that no other includes, or all when each is
+// included); was given a main file `name` that is not there.
+void initwritten(Channel& to, std::string_view path, std::string_view main);
+void initexists(Channel& to, std::string_view path);
+void initnosource(Channel& to);
+void initcandidates(Channel& to, const std::vector<std::string>& names);
+void initnomain(Channel& to, std::string_view name);
+
 // The standard output that could not be written (`error`), and a run that
 // a signal stopped.
 void unwrittenoutput(Channel& to, int error);

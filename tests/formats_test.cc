@@ -29,10 +29,12 @@ std::vector<std::string> cases() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
     if (!entry.is_directory() || !fs::exists(entry.path() / "args")) continue;
-    bool plain = true;
+    // A case of project files is about where the run starts and what it
+    // reads there.
+    bool plain = !fs::exists(entry.path() / "project");
     for (const std::string& arg : paldrune::lines(slurp(entry.path() / "args"))) {
       if (arg == "-f" || arg.rfind("--format", 0) == 0 || arg.rfind("-f", 0) == 0 || arg == "--" || arg == "--help" ||
-          arg == "--version" || arg.rfind("--explain", 0) == 0 || arg == "--codes") {
+          arg == "--version" || arg.rfind("--explain", 0) == 0 || arg == "--codes" || arg == "--init") {
         plain = false;
       }
     }
@@ -50,7 +52,8 @@ struct Outcome {
 // The case's run in `work` with `format` before its arguments; standard
 // error is not kept.
 Outcome runcase(const fs::path& source, const fs::path& work, const std::string& format) {
-  std::string command = "cd " + shellquoted(work.string()) + " && " + shellquoted(PALDRUNE_BIN) + " -f " + format;
+  std::string command =
+      "cd " + shellquoted(work.string()) + " && PALDRUNE_NO_CONFIG=1 " + shellquoted(PALDRUNE_BIN) + " -f " + format;
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
   command += " > " + shellquoted((work / ("..out." + format)).string()) + " 2>/dev/null </dev/null";
   const int raw = std::system(command.c_str());

@@ -170,6 +170,7 @@ struct Outcome {
   bool apart = false;
   std::string errors;
   fs::path outputs;
+  std::vector<std::string> also;  // the other files of the working folder compared
 };
 
 constexpr const char* kOutputFiles[] = {"PALDRUNE.LST", "PALDRUNE.ERR"};
@@ -186,6 +187,12 @@ bool made_none(const Outcome& run) {
 
 void compare(const fs::path& expected, const Outcome& run) {
   EXPECT_EQ(std::to_string(run.status) + "\n", slurp(expected / "status"));
+  for (const std::string& file : run.also) {
+    const std::string got = slurp(run.outputs / file);
+    const std::string wanted = slurp(expected / file);
+    EXPECT_TRUE(fs::exists(run.outputs / file)) << file << " was not written";
+    EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+  }
   const std::string want = slurp(expected / "stdout");
   EXPECT_TRUE(run.console == want) << "console: " << difference(run.console, want);
   if (run.apart) {
@@ -225,6 +232,7 @@ void update(const fs::path& expected, const Outcome& run) {
   fs::create_directories(expected);
   renew(expected, "status", std::to_string(run.status) + "\n");
   renew(expected, "stdout", run.console);
+  for (const std::string& file : run.also) renew(expected, file.c_str(), slurp(run.outputs / file));
   if (run.apart) {
     renew(expected, "stderr", run.errors);
   } else {
@@ -272,8 +280,18 @@ TEST_P(Golden, MatchesExpectedOutput) {
   // descriptors of its own to redirect. Descriptors 3 to 9 that the test
   // itself may have been given are closed, so that "files N" leaves the run
   // the N descriptors from 0 up.
-  std::string command = "cd " + shellquoted(work.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
-                        limited + "exec " + checker();
+  // A case of project files starts where its `project` file says, below a
+  // `.git` that ends their search; every other reads none, whatever lies
+  // above the working folder.
+  const bool project = fs::exists(source / "project");
+  fs::path start = work;
+  if (project) {
+    const auto lines = paldrune::lines(slurp(source / "project"));
+    if (!lines.empty() && !lines[0].empty()) start = work / lines[0];
+    fs::create_directories(work / ".git");
+  }
+  std::string command = "cd " + shellquoted(start.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
+                        limited + (project ? "" : "PALDRUNE_NO_CONFIG=1 ") + "exec " + checker();
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);
   // Standard error goes with the console, or apart where the case says so.
   Outcome run;
@@ -287,6 +305,7 @@ TEST_P(Golden, MatchesExpectedOutput) {
   if (run.apart) run.errors = withwork(slurp(work / "..stderr"), work);
   // The output files are looked for in the folder that `output-dir` names.
   run.outputs = fs::exists(source / "output-dir") ? work / paldrune::lines(slurp(source / "output-dir")).at(0) : work;
+  if (fs::exists(source / "also")) run.also = paldrune::lines(slurp(source / "also"));
 
   if (updating()) {
     update(source / "expected", run);

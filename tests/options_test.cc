@@ -155,6 +155,16 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"--max-warnings", "0", "g.t"}, Action::fail,
        "paldrune: --max-warnings needs --tads or --format gcc, json or sarif\n"},
       {{"--tads", "--max-warnings", "0", "g.t"}, Action::check, ""},
+      // The project file's options, and --init, which writes one.
+      {{"--tads", "--classic", "-DX", "g.t"}, Action::fail, "paldrune: -D needs --tads\n"},  // --classic undoes it
+      {{"--classic", "--tads", "-DX", "g.t"}, Action::check, ""},
+      {{"--config"}, Action::fail, "paldrune: option '--config' needs an argument\n"},
+      {{"--config="}, Action::fail, "paldrune: option '--config' needs an argument\n"},
+      {{"--config=p.conf", "--no-config", "g.t"}, Action::check, ""},
+      {{"--configs=p.conf"}, Action::fail, "paldrune: unknown option '--configs=p.conf'\n"},
+      {{"--init"}, Action::init, ""},
+      {{"--init", "-x"}, Action::fail, "paldrune: unknown option '-x'\n"},
+      {{"--init", "--help"}, Action::help, ""},
   };
   for (const auto& c : cases) {
     const CommandLine line = readline(c.args);

@@ -151,6 +151,8 @@ pid_t start(const fs::path& dir, const std::vector<std::string>& args, const Sta
   for (const int fd : fds) {
     if (fd != kClosed && fd <= 2) return -1;  // it would be overwritten on the way
   }
+  // No project file found above a scratch folder changes a run.
+  setenv("PALDRUNE_NO_CONFIG", "1", 1);
   const pid_t pid = fork();
   if (pid != 0) return pid;
   // The child: only calls that are safe after a fork.

@@ -63,6 +63,8 @@ TEST(WindowsProcess, CtrlBreakStopsTheRun) {
   start.hStdOutput = out;
   start.hStdError = err;
   PROCESS_INFORMATION child{};
+  // No project file found above the scratch folder changes the run.
+  SetEnvironmentVariableW(L"PALDRUNE_NO_CONFIG", L"1");
   std::wstring command = L"\"" + program() + L"\" game.t";
   ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP, nullptr,
                              dir.wstring().c_str(), &start, &child));

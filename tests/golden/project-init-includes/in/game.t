@@ -1,0 +1,3 @@
+#include <adv.t>
+#include "STD.T"
+#include "gone.t"

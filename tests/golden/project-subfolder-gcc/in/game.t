@@ -1,0 +1,8 @@
+#include "std.t"
+#ifdef EXTRA
+#include "extra.t"
+#endif
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;

@@ -1,0 +1,4 @@
+thing: object
+  verDoTake(actor) = { }
+  doTake(actor) = { self.verDoTake(actor); }
+;

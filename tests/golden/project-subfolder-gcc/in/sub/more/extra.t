@@ -1,0 +1,3 @@
+box: thing
+  doTake(actor) = { self.verDoTake(actor, nil); }
+;
