@@ -210,7 +210,16 @@ class ExampleProject : public testing::Test {
     if (!scratch_.ready()) GTEST_SKIP() << "no scratch folder";
     const fs::path examples = EXAMPLES_DIR;
     if (!fs::exists(examples / "game.t")) GTEST_SKIP() << "no example game at " << examples;
-    fs::copy(examples, scratch_.dir(), fs::copy_options::recursive);
+    // File by file: one copy of the whole tree into a folder that is there
+    // fails with some libraries.
+    for (const auto& entry : fs::recursive_directory_iterator(examples)) {
+      const fs::path to = scratch_.dir() / entry.path().lexically_relative(examples);
+      if (entry.is_directory()) {
+        fs::create_directories(to);
+      } else {
+        fs::copy_file(entry.path(), to);
+      }
+    }
     fs::create_directory(scratch_.dir() / ".git");
     fs::create_directory(scratch_.dir() / "sub");
   }
