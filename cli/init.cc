@@ -88,7 +88,9 @@ std::vector<std::string> includenames(std::string_view text) {
 int initproject(const CommandLine& line, Channel& console, Channel& diagnostics) {
   const std::string target = project::kName;
   platform::PathStatus status;
-  if (platform::lookat(target, status)) {
+  // A link counts, even one that leads nowhere: nothing is written through
+  // it.
+  if (platform::lookat(target, status) || platform::linktarget(target) != target) {
     complaints::initexists(diagnostics, target);
     return 1;
   }

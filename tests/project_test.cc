@@ -350,5 +350,20 @@ TEST(ProjectInit, GuessesTheMainFileAndTheIncludeFolders) {
   }
 }
 
+// A paldrune.conf that is a link, even one that leads nowhere, is not
+// written through.
+TEST(ProjectInit, NoWriteThroughALink) {
+  ScratchCwd scratch;
+  ASSERT_TRUE(scratch.ready());
+  ASSERT_TRUE(put(scratch.dir() / "game.t", ""));
+  std::error_code error;
+  fs::create_symlink(scratch.dir() / "elsewhere.conf", scratch.dir() / "paldrune.conf", error);
+  if (error) GTEST_SKIP() << "no link made here: " << error.message();
+  const Ran ran = run({"--init"});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.errors, "paldrune: paldrune.conf exists already; it is left as it is\n");
+  EXPECT_FALSE(fs::exists(scratch.dir() / "elsewhere.conf"));
+}
+
 }  // namespace
 }  // namespace paldrune
