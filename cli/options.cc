@@ -21,7 +21,7 @@ CommandLine failing(std::string_view problem) {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -35,6 +35,7 @@ constexpr ValuedOption kValued[] = {
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
     {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
     {0, "ignore", Valued::ignore},              {0, "select", Valued::select},
+    {0, "verb", Valued::verb},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -105,6 +106,12 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       if (value.empty()) return complaints::needsargument(spelt);
       (what == Valued::baseline ? s.baseline : s.writebaseline) = value;
       break;
+    case Valued::verb:
+      // The verbs of one word, wherever --verbs stands on the line.
+      if (value.empty()) return complaints::needsargument(spelt);
+      s.mode = Settings::Mode::verb;
+      s.verbword = value;
+      break;
     case Valued::maxwarnings: {
       // A count in decimal digits alone, as eslint takes it; one too great
       // for a long is refused as well.
@@ -172,6 +179,10 @@ CommandLine readline(const std::vector<std::string>& args) {
       s.allfiles = true;
       continue;
     }
+    if (arg == "--verbs") {
+      if (s.mode == Settings::Mode::check) s.mode = Settings::Mode::verbs;
+      continue;
+    }
     // An option that takes an argument, and its argument when it is in the
     // same word.
     const bool islong = arg[1] == '-';
@@ -196,6 +207,17 @@ CommandLine readline(const std::vector<std::string>& args) {
   // Library files are those of the compiler reading's warnings.
   if (!s.libraries.empty() && !s.compiler) return failing(complaints::needs("--library", "--tads"));
   if (s.allfiles && !s.compiler) return failing(complaints::needs("--all-files", "--tads"));
+  // The verb index is no check: it has no SARIF log, and what judges a
+  // check's findings has nothing to judge there.
+  if (s.mode != Settings::Mode::check) {
+    const std::string_view index = s.mode == Settings::Mode::verb ? "--verb" : "--verbs";
+    if (s.format == Style::sarif) return failing(complaints::notwith("--format sarif", index));
+    if (!s.baseline.empty()) return failing(complaints::notwith("--baseline", index));
+    if (!s.writebaseline.empty()) return failing(complaints::notwith("--write-baseline", index));
+    if (!s.ignore.empty()) return failing(complaints::notwith("--ignore", index));
+    if (!s.select.empty()) return failing(complaints::notwith("--select", index));
+    if (s.maxwarnings >= 0) return failing(complaints::notwith("--max-warnings", index));
+  }
   // Known findings are kept out of the editor and machine formats alone.
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return failing(complaints::needsformat("--baseline"));

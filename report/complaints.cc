@@ -78,6 +78,10 @@ std::string needs(std::string_view option, std::string_view needed) {
 
 std::string needsformat(std::string_view option) { return needs(option, "--format gcc, json or sarif"); }
 
+std::string notwith(std::string_view option, std::string_view other) {
+  return std::string(option).append(" cannot be given with ").append(other);
+}
+
 void unwrittenoutput(Channel& to, int error) {
   say(to, "paldrune: error writing standard output: %s\n", {std::strerror(error)});
 }

@@ -49,6 +49,8 @@ std::string notcount(std::string_view spelt, std::string_view value);
 std::string unknowncode(std::string_view spelt, std::string_view code);
 std::string needs(std::string_view option, std::string_view needed);
 std::string needsformat(std::string_view option);
+// An option `option` that the option `other` rules out.
+std::string notwith(std::string_view option, std::string_view other);
 // The standard output that could not be written (`error`), and a run that
 // a signal stopped.
 void unwrittenoutput(Channel& to, int error);
