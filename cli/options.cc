@@ -15,7 +15,7 @@ namespace {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -29,6 +29,7 @@ constexpr ValuedOption kValued[] = {
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
     {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
     {0, "ignore", Valued::ignore},              {0, "select", Valued::select},
+    {0, "verb", Valued::verb},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -99,6 +100,12 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       if (value.empty()) return complaints::needsargument(spelt);
       (what == Valued::baseline ? s.baseline : s.writebaseline) = value;
       break;
+    case Valued::verb:
+      // The verbs of one word, wherever --verbs stands on the line.
+      if (value.empty()) return complaints::needsargument(spelt);
+      s.mode = Settings::Mode::verb;
+      s.verbword = value;
+      break;
     case Valued::maxwarnings: {
       // A count in decimal digits alone, as eslint takes it; one too great
       // for a long is refused as well.
@@ -166,7 +173,8 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
       return arg.compare(0, name.size(), name) == 0 && (arg.size() == name.size() || arg[name.size()] == '=');
     };
     const bool commandonly = arg == "--help" || arg == "--version" || arg == "--codes" || arg == "--init" ||
-                             arg == "--no-config" || named("--explain") || named("--config");
+                             arg == "--no-config" || arg == "--verbs" || named("--explain") || named("--config") ||
+                             named("--verb");
     if (project && commandonly) {
       return fail(complaints::commandonly(arg.substr(0, arg.find('='))));
     }
@@ -201,6 +209,10 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
     }
     if (arg == "--no-config") {
       line.noconfig = true;
+      continue;
+    }
+    if (arg == "--verbs") {
+      if (s.mode == Settings::Mode::check) s.mode = Settings::Mode::verbs;
       continue;
     }
     if (arg == "-q" || arg == "--quiet") {
@@ -249,7 +261,7 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
                           (option->what == Valued::library && !value.empty() && value.back() == '/');
       const std::string problem = apply(option->what, ispath && !value.empty() ? path(value) : value, spelt, s);
       if (!problem.empty()) return fail(problem);
-      line.written.push_back(written);
+      if (option->what != Valued::verb) line.written.push_back(written);
       continue;
     }
     line.written.push_back(arg);
@@ -267,6 +279,13 @@ void OptionReader::finish() {
   // Library files are those of the compiler reading's warnings.
   if (!s.libraries.empty() && !s.compiler) return fail(complaints::needs("--library", "--tads"));
   if (s.allfiles && !s.compiler) return fail(complaints::needs("--all-files", "--tads"));
+  // The verb index is no check: it has no SARIF log. What judges a check's
+  // findings has nothing to judge there, and is left unused (a project file
+  // may well give it).
+  if (s.mode != Settings::Mode::check) {
+    if (s.format != Style::sarif) return;
+    return fail(complaints::notwith("--format sarif", s.mode == Settings::Mode::verb ? "--verb" : "--verbs"));
+  }
   // Known findings are kept out of the editor and machine formats alone.
   if (s.format == Style::classic) {
     if (!s.baseline.empty()) return fail(complaints::needsformat("--baseline"));

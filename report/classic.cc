@@ -169,5 +169,39 @@ void ClassicConsole::errorexit(FatalCode code, std::string_view msg) {
   say(console_, "ERROR-EXIT, code = %d, %s\n", {static_cast<long>(code), msg});
 }
 
+void IndexConsole::messageline(std::string_view message) { say(console_, "%s\n\n", {message}); }
+
+void IndexConsole::cannotopen(std::string_view message) {
+  say(console_, "%s\n", {message});
+  say(console_, "Usage:  PALDRUNE {TADS .T file}\n");
+}
+
+void IndexConsole::badquotes(std::string_view message) { say(console_, "%s:\n", {message}); }
+
+void IndexConsole::record(FindingKind kind, const Where& at, std::string_view named, std::string_view verb,
+                          const char* text) {
+  const FirstPart& part = kindrow(kind).first;
+  if (!part.empty()) say(console_, kFirstPart, {part.named, named, part.before, verb, part.after});
+  say(console_, kLocation, {at.linenum, out_.files->name(at.file), text});
+  // A last line without its line feed still ends its paragraph.
+  const std::size_t n = std::strlen(text);
+  if (n == 0 || text[n - 1] != '\n') console_.put("\n");
+}
+
+void IndexConsole::sharedaction(std::string_view name, std::string_view a, std::string_view, std::string_view b,
+                                std::string_view) {
+  say(console_, "Note: Verb Action '%Fs' not unique. [ %Fs and %Fs ]\n\n", {name, a, b});
+}
+
+void IndexConsole::warning(std::string_view name, long line, std::string_view message) {
+  say(console_, "***  WARNING  ***  in %12s, Line %5d:\n%s\n\n", {name, line, message});
+}
+
+void IndexConsole::fatalmessage(std::string_view message) { say(console_, "%s\n", {message}); }
+
+void IndexConsole::errorexit(FatalCode code, std::string_view msg) {
+  say(console_, "ERROR-EXIT, code = %d, %s\n", {static_cast<long>(code), msg});
+}
+
 }  // namespace classic
 }  // namespace paldrune

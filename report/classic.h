@@ -84,6 +84,32 @@ class ClassicConsole final : public ClassicFiles {
   Channel& console_;
 };
 
+// The console of a run that lists its verb index, in the classic format:
+// no list or error file, no progress; what the definition pass finds is
+// shown on `console` before the index, each message a paragraph that ends
+// in a blank line: the error records as the error file holds them, and the
+// classic console's messages of wrong quotes, shared actions, warnings and
+// fatal stops.
+class IndexConsole final : public ClassicConsumer {
+ public:
+  IndexConsole(Report& out, Channel& console) : out_(out), console_(console) {}
+  void messageline(std::string_view message) override;
+  void cannotopen(std::string_view message) override;
+  // The message, with the error record that follows it.
+  void badquotes(std::string_view message) override;
+  void record(FindingKind kind, const Where& at, std::string_view named, std::string_view verb,
+              const char* text) override;
+  void sharedaction(std::string_view name, std::string_view a, std::string_view afile, std::string_view b,
+                    std::string_view bfile) override;
+  void warning(std::string_view name, long line, std::string_view message) override;
+  void fatalmessage(std::string_view message) override;
+  void errorexit(FatalCode code, std::string_view msg) override;
+
+ private:
+  Report& out_;
+  Channel& console_;
+};
+
 }  // namespace classic
 }  // namespace paldrune
 

@@ -112,6 +112,10 @@ void initcandidates(Channel& to, const std::vector<std::string>& names) {
 
 void initnomain(Channel& to, std::string_view name) { say(to, "paldrune: no file %s here to be the main file\n", {name}); }
 
+std::string notwith(std::string_view option, std::string_view other) {
+  return std::string(option).append(" cannot be given with ").append(other);
+}
+
 void unwrittenoutput(Channel& to, int error) {
   say(to, "paldrune: error writing standard output: %s\n", {std::strerror(error)});
 }

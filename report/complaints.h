@@ -68,6 +68,8 @@ void initnosource(Channel& to);
 void initcandidates(Channel& to, const std::vector<std::string>& names);
 void initnomain(Channel& to, std::string_view name);
 
+// An option `option` that the option `other` rules out.
+std::string notwith(std::string_view option, std::string_view other);
 // The standard output that could not be written (`error`), and a run that
 // a signal stopped.
 void unwrittenoutput(Channel& to, int error);

@@ -169,6 +169,74 @@ void putfinding(std::string& out, const Finding& finding) {
   out += '}';
 }
 
+// "file": ..., "line": ... of a place of the verb index, which is always
+// known.
+void putlisted(std::string& out, const SourcePlace& place, bool latin1) {
+  putkey(out, "file");
+  putstring(out, place.path, latin1);
+  out += ", ";
+  putkey(out, "line");
+  putnumber(out, place.line);
+}
+
+// Whether a listed verb's strings are written as Latin-1: when any of them
+// is not UTF-8, as for a finding.
+bool latin1(const ListedVerb& verb) {
+  if (!validutf8(verb.name) || !validutf8(verb.place.path)) return true;
+  for (const std::string& word : verb.words) {
+    if (!validutf8(word)) return true;
+  }
+  for (const ListedAction& action : verb.actions) {
+    if (!validutf8(action.name) || !validutf8(action.preposition) || !validutf8(action.place.path)) return true;
+  }
+  return false;
+}
+
+void putverb(std::string& out, const ListedVerb& verb) {
+  const bool bytes = latin1(verb);
+  out += '{';
+  putkey(out, "name");
+  putstring(out, verb.name, bytes);
+  out += ", ";
+  putlisted(out, verb.place, bytes);
+  out += ", ";
+  putkey(out, "words");
+  out += '[';
+  for (std::size_t i = 0; i < verb.words.size(); ++i) {
+    if (i != 0) out += ", ";
+    putstring(out, verb.words[i], bytes);
+  }
+  out += "], ";
+  putkey(out, "actions");
+  out += '[';
+  for (std::size_t i = 0; i < verb.actions.size(); ++i) {
+    const ListedAction& action = verb.actions[i];
+    if (i != 0) out += ", ";
+    out += '{';
+    putkey(out, "kind");
+    putstring(out, actionkeyword(action.kind), false);
+    out += ", ";
+    putkey(out, "name");
+    putstring(out, action.name, bytes);
+    out += ", ";
+    putkey(out, "preposition");
+    if (action.preposition.empty()) {
+      out += "null";
+    } else {
+      putstring(out, action.preposition, bytes);
+    }
+    out += ", ";
+    putkey(out, "disambigDobjFirst");
+    out += action.kind == ActionKind::ioaction_dobj_first ? "true" : "false";
+    out += ", ";
+    putlisted(out, action.place, bytes);
+    out += '}';
+  }
+  out += ']';
+  if (bytes) out += ", \"latin1\": true";
+  out += '}';
+}
+
 // A SARIF artifactLocation: relative to SRCROOT, or a file URI of its own for
 // an absolute path.
 // The file: URI of an absolute path, or "" for a relative one: a path from
@@ -345,6 +413,14 @@ std::string jsondocument(const RunRecord& run) {
   putstring(out, kVersion, false);
   out += ",\n  \"reading\": ";
   putword(out, run.reading);
+  if (run.verbs.has_value()) {
+    out += ",\n  \"verbs\": [";
+    for (std::size_t i = 0; i < run.verbs->size(); ++i) {
+      out += i == 0 ? "\n    " : ",\n    ";
+      putverb(out, (*run.verbs)[i]);
+    }
+    out += run.verbs->empty() ? "]" : "\n  ]";
+  }
   out += ",\n  \"findings\": [";
   for (std::size_t i = 0; i < run.findings.size(); ++i) {
     out += i == 0 ? "\n    " : ",\n    ";

@@ -11,10 +11,12 @@
 #ifndef PALDRUNE_REPORT_MACHINE_H
 #define PALDRUNE_REPORT_MACHINE_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "report/verbindex.h"
 #include "scan/finding.h"
 
 namespace paldrune {
@@ -28,11 +30,14 @@ struct RunRecord {
   int status = 0;                 // the exit status: 0, 1, 2, or 128+N for an interrupt
   std::string mainpath;           // the main file's path as given ("game.t"), for SARIF results without a place
   std::string workdir;            // the absolute working directory ("/home/a/game"), for SARIF's SRCROOT
+  // The verb index of a run that lists the verbs instead of checking calls
+  // (none for a check): the JSON document's "verbs".
+  std::optional<std::vector<ListedVerb>> verbs;
 };
 
 // The JSON document of a run, ending with a line feed: the number of its
-// layout ("schema"), the program's version, the reading, the findings one a
-// line, the statistics (null when there are none; their "known" is 0 when
+// layout ("schema"), the program's version, the reading, the verb index one
+// verb a line (only when the run lists one), the findings one a line, the statistics (null when there are none; their "known" is 0 when
 // nothing makes an error known) and the exit status. A finding's file and line are null when its place is not
 // known, and its line is null too when it is before the first.
 std::string jsondocument(const RunRecord& run);

@@ -4,6 +4,8 @@
 #define PALDRUNE_REPORT_MACHINEREPORTER_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "report/channel.h"
 #include "report/machine.h"
@@ -23,6 +25,8 @@ class MachineReporter final : public FindingSink {
     record_.has_statistics = true;
     record_.statistics = statistics;
   }
+  // The verb index of a run that lists one: the document's "verbs".
+  void verbs(std::vector<ListedVerb> verbs) { record_.verbs = std::move(verbs); }
   void end(int status) override {
     record_.status = status;
     out_.put(format_ == Format::json ? jsondocument(record_) : sariflog(record_));

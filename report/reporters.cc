@@ -22,9 +22,34 @@ std::unique_ptr<Progress> makeprogress(Style format, Channel& console) {
   return std::make_unique<Progress>();
 }
 
-std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console) {
+std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console, bool index) {
+  if (index) {
+    if (format == Style::classic) return std::make_unique<classic::IndexConsole>(out, console);
+    return std::make_unique<ClassicConsumer>();
+  }
   if (format == Style::classic) return std::make_unique<classic::ClassicConsole>(out, console);
   return std::make_unique<classic::ClassicFiles>(out);
+}
+
+}  // namespace paldrune
+
+namespace paldrune {
+
+void showindex(Style format, VerbListing listing, Channel& console, FindingSink* reporter) {
+  switch (format) {
+    case Style::classic:
+      indextext(console, listing);
+      break;
+    case Style::gcc:
+      indexgcc(console, listing);
+      break;
+    case Style::json:
+      // makereporter() made the reporter of this format.
+      if (reporter != nullptr) static_cast<MachineReporter*>(reporter)->verbs(std::move(listing.verbs));
+      break;
+    case Style::sarif:
+      break;
+  }
 }
 
 }  // namespace paldrune

@@ -8,6 +8,7 @@
 #include "report/channel.h"
 #include "report/consumer.h"
 #include "report/progress.h"
+#include "report/verbindex.h"
 #include "scan/finding.h"
 
 namespace paldrune {
@@ -42,8 +43,16 @@ std::unique_ptr<Progress> makeprogress(Style format, Channel& console);
 
 // The consumer of the run's events for `out` in the format `format`: the
 // list and error file's writer in every format, with the console's on
-// `console` in the classic format alone (report/classic.h).
-std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console);
+// `console` in the classic format alone (report/classic.h). A run that
+// lists its verb index (`index`) writes no list or error file: the classic
+// format shows its definition errors on `console` (classic::IndexConsole),
+// and the others' consumer writes nothing.
+std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console, bool index = false);
+
+// Writes the verb index `listing` in the format `format` (not sarif): the
+// text and gcc forms on `console` at once, the JSON form into the document
+// of `reporter`, the run's reporter as makereporter() made it.
+void showindex(Style format, VerbListing listing, Channel& console, FindingSink* reporter);
 
 }  // namespace paldrune
 

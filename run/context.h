@@ -70,6 +70,7 @@ struct Run {
   std::vector<std::string> macros;    // NAME=VALUE of the command line
   std::vector<std::string> libraries; // named library files and folders
   bool allfiles = false;              // warnings in library files are listed
+  bool indexing = false;              // the definition pass alone, for the verb index
   std::set<std::string> defined;      // the names defined now
 
   // Reading includes in place: the entry of each name and of each file on

@@ -20,6 +20,7 @@
 #include "scan/chars.h"
 #include "scan/linereader.h"
 #include "scan/scanner.h"
+#include "verbs/index.h"
 
 namespace paldrune {
 
@@ -228,7 +229,7 @@ class EntryReading {
       const FileId id = fileid(input_.get(), &regular_);
       if (id.known) run_.read.insert(id);
       if (run_.rules->includes_in_place && id.known) run_.ondisk.emplace(id, static_cast<long>(entry_));
-      if (entry_ == 0 && run_.phase == Phase::definitions) beginreports(run_, control_.complaints());
+      if (entry_ == 0 && run_.phase == Phase::definitions && !run_.indexing) beginreports(run_, control_.complaints());
       if (!regular_ && run_.phase == Phase::definitions) {
         entry().kept = std::make_unique<KeptInput>();
         keep_ = entry().kept.get();
@@ -383,6 +384,8 @@ void readpasses(Run& run, Control& control) {
   Chain chain;
   run.waiting = &chain;
   for (const Phase phase : {Phase::definitions, Phase::calls}) {
+    // The verb index is the table as the definition pass leaves it.
+    if (phase == Phase::calls && run.indexing) break;
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == Phase::calls) run.out.progress->verificationbegins();
@@ -399,7 +402,7 @@ void readpasses(Run& run, Control& control) {
     }
   }
   run.waiting = nullptr;
-  run.out.progress->verificationends(run.counts.errors);
+  if (!run.indexing) run.out.progress->verificationends(run.counts.errors);
 }
 
 // Closes the report files after the check of verb names: true when one of
@@ -517,6 +520,24 @@ void statistics(Run& run) {
   if (run.out.findings != nullptr) run.out.findings->statistics(counts);
 }
 
+// The status of a run that read its game to the end, by its errors: known
+// errors, and those of codes dropped, do not count.
+bool errorsfound(const Run& run) {
+  const FindingSink* sink = run.out.findings;
+  const long known = sink != nullptr ? sink->known() + sink->ignored() : 0;
+  return run.counts.errors - known != 0;
+}
+
+// The compiler reading's console shows its warnings after the definitions
+// and the check of verb names; the classic reading's tells them as hints, on
+// a terminal.
+void consolewarnings(Run& run) {
+  if (run.rules != &kCompiler) return;
+  for (std::size_t i = 0; i < run.warnings.size(); ++i) {
+    run.out.classic->warning(run.files[run.warned[i]].name, run.warnings[i].place.line, run.warnings[i].message);
+  }
+}
+
 // The whole run after the command line has been found good.
 int check(Run& run, const std::string& argument, Control& control) {
   run.addentry(upper(argument), argument, -1);
@@ -527,27 +548,41 @@ int check(Run& run, const std::string& argument, Control& control) {
   if (run.model) handlers(run);
   // A game in which nothing was found is most likely no TADS 2 game at all.
   if (run.table.verbs.empty() && run.counts.calls == 0) warn(run, 0, findings::nothingfound(run.files.place(0, 1)));
-  // The compiler reading's console shows them after the check of verb names;
-  // the classic reading's tells them as hints, on a terminal.
-  if (run.rules == &kCompiler) {
-    for (std::size_t i = 0; i < run.warnings.size(); ++i) {
-      run.out.classic->warning(run.files[run.warned[i]].name, run.warnings[i].place.line, run.warnings[i].message);
-    }
-  }
+  consolewarnings(run);
   hintnotes(run);
   // Both are tried, whatever the first gives.
   const bool unwritten = closereports(run);
   const bool nobaseline = writebaseline(run, control);
   statistics(run);
   if (unwritten || nobaseline) return 1;
-  // Known errors, and those of codes dropped, do not count for the status.
-  const FindingSink* sink = run.out.findings;
-  const long known = sink != nullptr ? sink->known() + sink->ignored() : 0;
-  if (run.counts.errors - known != 0) return 2;
+  if (errorsfound(run)) return 2;
   // Warnings change the status only past the number allowed, and known or
   // dropped ones do not count.
+  const FindingSink* sink = run.out.findings;
   const long listed = run.counts.warnings - (sink != nullptr ? sink->knownwarnings() + sink->ignoredwarnings() : 0);
   return run.maxwarnings >= 0 && listed > run.maxwarnings ? 2 : 0;
+}
+
+// What a run that lists its verb index writes it with: its format, the word
+// asked for (none for every verb), the console, and the run's reporter.
+struct IndexRequest {
+  Style format = Style::classic;
+  std::optional<std::string> word;
+  Channel* console = nullptr;
+  FindingSink* reporter = nullptr;
+};
+
+// The run of the verb index: the definition pass, what it found, then the
+// index. No report file is opened, and the main file is read whatever its
+// name.
+int listindex(Run& run, const std::string& argument, Control& control, const IndexRequest& request) {
+  run.addentry(upper(argument), argument, -1);
+  readpasses(run, control);
+  consolewarnings(run);
+  hintnotes(run);
+  showindex(request.format, listverbs(run.table, run.files, indexverbs(run.table, request.word), request.word),
+            *request.console, request.reporter);
+  return errorsfound(run) ? 2 : 0;
 }
 
 // The reporter of the findings in the format of `settings`, writing to
@@ -584,6 +619,7 @@ void setup(Run& run, const Settings& settings) {
   run.maxwarnings = settings.maxwarnings;
   run.libraries = settings.libraries;
   run.allfiles = settings.allfiles;
+  run.indexing = settings.mode != Settings::Mode::check;
   if (settings.compiler) {
     run.model = std::make_unique<objects::Model>();
     run.objects = std::make_unique<objects::Reader>(*run.model);
@@ -652,11 +688,13 @@ void findingsto(Run& run, FindingSink& reporter, Known& known, const Settings& s
   run.out.quiet = true;
 }
 
-// Runs the check of `argument`, however it ends: by its end, a fatal stop,
+// Runs the check of `argument` (or the listing of its verb index, when
+// `index` is given), however it ends: by its end, a fatal stop,
 // a stop asked for (then `interrupted`) or a lack of memory. Its status.
-int guardedcheck(Run& run, const std::string& argument, Control& control, Channel& console, bool& interrupted) {
+int guardedcheck(Run& run, const std::string& argument, Control& control, Channel& console, bool& interrupted,
+                 const IndexRequest* index) {
   try {
-    return check(run, argument, control);
+    return index != nullptr ? listindex(run, argument, control, *index) : check(run, argument, control);
   } catch (const FatalExit& fatal) {
     return fatal.status;
   } catch (const Interrupted&) {
@@ -690,12 +728,27 @@ int guardedcheck(Run& run, const std::string& argument, Control& control, Channe
 
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings) {
   if (args.size() != 1) return wrongargs(console, settings);
+  // The verb index judges no findings of a check: no baseline is read or
+  // written, and no code or count of warnings kept to.
+  if (settings.mode != Settings::Mode::check &&
+      (!settings.baseline.empty() || !settings.writebaseline.empty() || !settings.ignore.empty() ||
+       !settings.select.empty() || settings.maxwarnings >= 0)) {
+    Settings unjudged = settings;
+    unjudged.baseline.clear();
+    unjudged.writebaseline.clear();
+    unjudged.ignore.clear();
+    unjudged.select.clear();
+    unjudged.maxwarnings = -1;
+    return checkgame(args, console, unjudged);
+  }
   Run run;
   setup(run, settings);
   const std::unique_ptr<FindingSink> reporter = reporterfor(settings, console, args[0]);
-  const std::unique_ptr<Progress> progress = makeprogress(settings.format, console);
+  // The verb index shows no progress.
+  const std::unique_ptr<Progress> progress =
+      run.indexing ? std::make_unique<Progress>() : makeprogress(settings.format, console);
   run.out.progress = progress.get();
-  const std::unique_ptr<ClassicConsumer> classic = makeclassic(settings.format, run.out, console);
+  const std::unique_ptr<ClassicConsumer> classic = makeclassic(settings.format, run.out, console, run.indexing);
   run.out.classic = classic.get();
   // Known findings (of a baseline, or marked by suppression comments) are
   // kept out by a filter; a baseline is read before anything else is done.
@@ -726,7 +779,9 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   const auto stop = [&control] { return control.stopping(); };
   for (Channel* channel : written) channel->stopwhen(stop, channel == &console ? Channel::Ask::before : Channel::Ask::cut);
   bool interrupted = false;
-  const int status = guardedcheck(run, args[0], control, console, interrupted);
+  IndexRequest index{settings.format, std::nullopt, &console, reporter.get()};
+  if (settings.mode == Settings::Mode::verb) index.word = settings.verbword;
+  const int status = guardedcheck(run, args[0], control, console, interrupted, run.indexing ? &index : nullptr);
   // The run is the one owner of its report files: whatever way it ended,
   // they are closed here, if they are not yet.
   closeall(run.out);

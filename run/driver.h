@@ -15,6 +15,11 @@ namespace paldrune {
 // How a run reads its game and reports; the defaults are those of the
 // paldrune command without options.
 struct Settings {
+  // What the run does: check the game, or list its verb index after the
+  // definition pass alone, of every verb or of those that own `verbword`.
+  enum class Mode { check, verbs, verb };
+  Mode mode = Mode::check;
+  std::string verbword;               // with Mode::verb: the verb name asked for
   Engine engine = kDefaultEngine;     // must be one that this build holds
   bool quiet = false;                 // no Verified lines
   Style format = Style::classic;
@@ -73,7 +78,14 @@ struct Settings {
 // open that fails for want of a descriptor closes the files that wait for
 // their includes and is tried again.
 // Before each input file is opened, and before each read when it is a
-// terminal, the console is flushed. Nothing outside the run is changed, so
+// terminal, the console is flushed.
+//
+// A run that lists the verb index (settings.mode) reads the definition pass
+// alone and then writes the index in its format instead of checking calls:
+// it writes no list or error file (and leaves those there as they are),
+// shows no progress and no statistics, and ends as a check does: 2 when the
+// definitions hold errors, else 0 (also when no verb owns the word asked
+// for), 1 for a fatal stop. Nothing outside the run is changed, so
 // runs can be repeated in one process.
 int checkgame(const std::vector<std::string>& args, Channel& console, const Settings& settings = {});
 

@@ -55,8 +55,9 @@ class PassEvents : public ScanEvents {
   // Notes the line of the event being handled.
   void at(long linenum) {
     run_.at.linenum = linenum;
-    // Findings and the handler checks place what they find by editor lines.
-    if (run_.out.findings != nullptr || run_.objects) run_.at.line = scan->editorline();
+    // Findings, the handler checks and the verb index place what they find
+    // by editor lines.
+    if (run_.out.findings != nullptr || run_.objects || run_.indexing) run_.at.line = scan->editorline();
   }
 
   Run& run_;

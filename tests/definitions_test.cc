@@ -439,6 +439,48 @@ TEST(Verbaction, CompilerReading) {
   }
 }
 
+// An action keeps the editor line of its line and, an ioAction, what the
+// parentheses right after its keyword hold, without edge blanks (tabs are
+// blanks in the compiler reading alone); a verb keeps its header's line.
+TEST(Verbaction, KeepsItsLineAndPreposition) {
+  const struct {
+    const char* text;
+    const char* compiler;  // the preposition kept
+    const char* classic;
+  } cases[] = {
+      {"ioAction(inPrep) = 'PutIn'\n", "inPrep", "inPrep"},
+      {"ioAction( inPrep ) = 'PutIn'\n", "inPrep", "inPrep"},
+      {"ioAction (withPrep)='UnlockWith'\n", "withPrep", "withPrep"},
+      {"ioAction(\tinPrep\t) = 'PutIn'\n", "inPrep", "\tinPrep\t"},
+      {"ioAction(aboutPrep) = [disambigDobjFirst] 'AskAbout'\n", "aboutPrep", "aboutPrep"},
+      {"ioAction() = 'PutIn'\n", "", ""},
+      {"ioAction = 'PutIn'\n", "", ""},
+      {"ioAction = f(inPrep) 'PutIn'\n", "", ""},
+      {"ioAction(inPrep = 'PutIn' // )\n", "", ""},
+      {"ioAction('in)') = 'PutIn'\n", "", ""},
+      {"doAction(inPrep) = 'Take'\n", "", ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool compiler : {true, false}) {
+      Definitions d;
+      d.at.line = 34;
+      actionline(compiler ? d.tads : d.work, d.take, c.text);
+      ASSERT_EQ(d.table.actions.size(), 1u) << c.text;
+      EXPECT_EQ(d.table.actions[0].preposition, compiler ? c.compiler : c.classic) << c.text << compiler;
+      EXPECT_EQ(d.table.actions[0].line, 34) << c.text;
+    }
+  }
+  Definitions d;
+  d.at.line = 7;
+  const long get = newverb(d.work, "getVerb");
+  d.at.line = 9;
+  std::string header = "replace getVerb: deepverb\n";
+  const long again = headertest(d.tads, header.data(), static_cast<long>(header.find(':')));
+  EXPECT_EQ(d.table.verbs[static_cast<std::size_t>(get)].line, 7);
+  EXPECT_EQ(d.table.verbs[static_cast<std::size_t>(again)].line, 9);
+  EXPECT_FALSE(d.table.verbs[static_cast<std::size_t>(get)].live);
+}
+
 // A look-up finds the first entry of a name, with that entry's flag and the
 // length of the name, whatever the later entries say.
 TEST(Verbaction, LookupCarriesTheFirstEntrysFlag) {

@@ -24,7 +24,8 @@ namespace {
 using paldrune::shellquoted;
 
 // The cases whose arguments can take a format: no format of their own, no
-// end of the options, no help, version, explanation or list of codes.
+// end of the options, no help, version, explanation or list of codes, no
+// verb index (which has no SARIF log).
 std::vector<std::string> cases() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
@@ -34,7 +35,8 @@ std::vector<std::string> cases() {
     bool plain = !fs::exists(entry.path() / "project");
     for (const std::string& arg : paldrune::lines(slurp(entry.path() / "args"))) {
       if (arg == "-f" || arg.rfind("--format", 0) == 0 || arg.rfind("-f", 0) == 0 || arg == "--" || arg == "--help" ||
-          arg == "--version" || arg.rfind("--explain", 0) == 0 || arg == "--codes" || arg == "--init") {
+          arg == "--version" || arg.rfind("--explain", 0) == 0 || arg == "--codes" || arg == "--init" ||
+          arg.rfind("--verb", 0) == 0) {
         plain = false;
       }
     }

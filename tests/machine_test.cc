@@ -254,6 +254,36 @@ TEST(Machine, JsonDocumentFrame) {
       "reading": "tads", "findings": [], "statistics": null, "status": 130})"));
 }
 
+// The verb index in the document: "verbs" before "findings", empty when
+// nothing is listed; a verb any of whose strings is not UTF-8 has them all
+// as Latin-1 and says so, and control bytes are escaped.
+TEST(Machine, JsonVerbIndex) {
+  RunRecord run = machinerun({});
+  run.has_statistics = false;
+  run.verbs.emplace();
+  const std::string empty = jsondocument(run);
+  EXPECT_NE(empty.find("\"reading\": \"classic\",\n  \"verbs\": [],\n  \"findings\": ["), std::string::npos) << empty;
+  EXPECT_EQ(parsed(empty)["verbs"], json::array());
+
+  run.verbs->push_back(ListedVerb{"putVerb", {"verbs.t", 16}, {"put", "place\t"},
+                                  {{ActionKind::ioaction, "PutIn", "inPrep", {"verbs.t", 20}},
+                                   {ActionKind::doaction, "Put", "", {"verbs.t", 21}}}});
+  run.verbs->push_back(ListedVerb{"askVerb", {"lib/\xE9t\xE9.t", 3}, {"ask", "demander \xE0"},
+                                  {{ActionKind::ioaction_dobj_first, "AskAbout", "aboutPrep", {"lib/\xE9t\xE9.t", 5}}}});
+  const json doc = parsed(jsondocument(run));
+  ASSERT_EQ(doc["verbs"].size(), 2u);
+  EXPECT_EQ(doc["verbs"][0], json::parse(R"({"name": "putVerb", "file": "verbs.t", "line": 16, "words": ["put", "place\t"],
+      "actions": [{"kind": "ioAction", "name": "PutIn", "preposition": "inPrep", "disambigDobjFirst": false, "file": "verbs.t", "line": 20},
+                  {"kind": "doAction", "name": "Put", "preposition": null, "disambigDobjFirst": false, "file": "verbs.t", "line": 21}]})"));
+  const json& ask = doc["verbs"][1];
+  EXPECT_EQ(ask["latin1"], true);
+  EXPECT_EQ(bytesof(ask["words"][1], true), "demander \xE0");
+  EXPECT_EQ(bytesof(ask["file"], true), "lib/\xE9t\xE9.t");
+  EXPECT_EQ(bytesof(ask["actions"][0]["file"], true), "lib/\xE9t\xE9.t");
+  EXPECT_EQ(ask["actions"][0]["disambigDobjFirst"], true);
+  EXPECT_FALSE(doc["verbs"][0].contains("latin1"));
+}
+
 // The findings of a run in the order found, one a line.
 TEST(Machine, JsonFindingsInOrder) {
   std::vector<Finding> findings;

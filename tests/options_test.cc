@@ -176,5 +176,53 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
   }
 }
 
+// The verb index: --verbs, and --verb WORD in either form, which asks for
+// one word's verbs wherever --verbs stands; SARIF cannot be given with it,
+// and what judges a check's findings is not used.
+TEST(Readline, TheVerbIndex) {
+  using Mode = Settings::Mode;
+  const struct {
+    std::vector<std::string> args;
+    Mode mode;
+    const char* word;
+    const char* problem;  // its first line, "" for none
+  } cases[] = {
+      {{"g.t"}, Mode::check, "", ""},
+      {{"--verbs", "g.t"}, Mode::verbs, "", ""},
+      {{"--verb", "take", "g.t"}, Mode::verb, "take", ""},
+      {{"--verb=pick up", "g.t"}, Mode::verb, "pick up", ""},
+      {{"--verb", "--verbs", "g.t"}, Mode::verb, "--verbs", ""},  // any next word
+      {{"--verb=a", "--verbs", "--verb", "b", "g.t"}, Mode::verb, "b", ""},  // the last word holds
+      {{"--verbs", "-f", "gcc", "--tads", "-q", "-o", "d", "g.t"}, Mode::verbs, "", ""},
+      {{"--verbs", "-f", "json", "g.t"}, Mode::verbs, "", ""},
+      {{"g.t", "--verb"}, Mode::check, "", "paldrune: option '--verb' needs an argument\n"},
+      {{"--verb=", "g.t"}, Mode::check, "", "paldrune: option '--verb' needs an argument\n"},
+      {{"--verbs=take", "g.t"}, Mode::check, "", "paldrune: unknown option '--verbs=take'\n"},
+      {{"--verbs", "-f", "sarif", "g.t"}, Mode::check, "", "paldrune: --format sarif cannot be given with --verbs\n"},
+      {{"-fsarif", "--verb", "x", "g.t"}, Mode::check, "", "paldrune: --format sarif cannot be given with --verb\n"},
+      // What judges a check's findings is left unused by the index (a
+      // project file may well give it), and needs no machine format there.
+      {{"--verbs", "-fgcc", "--baseline", "b", "g.t"}, Mode::verbs, "", ""},
+      {{"--verbs", "--write-baseline", "w", "g.t"}, Mode::verbs, "", ""},
+      {{"--verb", "x", "-fjson", "--ignore", "io-form", "g.t"}, Mode::verb, "x", ""},
+      {{"--verbs", "--select=io-form", "g.t"}, Mode::verbs, "", ""},
+      {{"--verbs", "--max-warnings", "0", "g.t"}, Mode::verbs, "", ""},
+      {{"--verbs", "-DX", "g.t"}, Mode::check, "", "paldrune: -D needs --tads\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = readline(c.args);
+    const std::string title = testing::PrintToString(c.args);
+    if (*c.problem != '\0') {
+      EXPECT_EQ(line.action, Action::fail) << title;
+      EXPECT_EQ(line.problem, std::string(c.problem) + "Try 'paldrune --help' for more information.\n") << title;
+      continue;
+    }
+    ASSERT_EQ(line.action, Action::check) << title << ": " << line.problem;
+    EXPECT_EQ(line.files, std::vector<std::string>{"g.t"}) << title;
+    EXPECT_EQ(line.settings.mode, c.mode) << title;
+    EXPECT_EQ(line.settings.verbword, c.word) << title;
+  }
+}
+
 }  // namespace
 }  // namespace paldrune

@@ -167,6 +167,8 @@ TEST(ProjectFile, EachProblemWithItsPlace) {
       {"--config other.conf\n", {},
        "paldrune: paldrune.conf:1: option '--config' is for the command line, not a project file\n"},
       {"--init\n", {}, "paldrune: paldrune.conf:1: option '--init' is for the command line, not a project file\n"},
+      {"--verb take\n", {}, "paldrune: paldrune.conf:1: option '--verb' is for the command line, not a project file\n"},
+      {"--verbs\n", {}, "paldrune: paldrune.conf:1: option '--verbs' is for the command line, not a project file\n"},
       // The checks between options, on both together.
       {"-D X\n--tads\n", {"--classic"}, "paldrune: -D needs --tads\n"},
       {"--baseline=b\n", {}, "paldrune: --baseline needs --format gcc, json or sarif\n"},

@@ -83,6 +83,24 @@ bool verbident(const Rules& rules, std::string_view name) {
   return name.size() >= suffix.size() && (suffix.empty() || name.back() == suffix.back()) && name.ends_with(suffix);
 }
 
+// The preposition of the ioAction line `text` whose name's opening quote is
+// at `quote`: what the parentheses right after the keyword (and blanks)
+// hold, without the blanks at its edges; "" when no parenthesis opens there
+// or none closes before the quote.
+std::string_view preposition(const Rules& rules, const char* text, const char* quote) {
+  const KeywordRule* keyword = keywordat(rules, text);
+  const char* p = text + (keyword == nullptr ? 0 : keyword->text.size());
+  while (p < quote && rules.blank.has(*p)) ++p;
+  if (p >= quote || *p != '(') return {};
+  const char* close = static_cast<const char*>(std::memchr(p, ')', static_cast<std::size_t>(quote - p)));
+  if (close == nullptr) return {};
+  const char* s = p + 1;
+  const char* e = close;
+  while (s < e && rules.blank.has(*s)) ++s;
+  while (s < e && rules.blank.has(e[-1])) --e;
+  return std::string_view(s, static_cast<std::size_t>(e - s));
+}
+
 }  // namespace
 
 long headertest(Checking& c, const char* line, long j) {
@@ -128,7 +146,7 @@ bool modifyverb(Checking& c, long& verb, const char* after) {
 long newverb(Checking& c, std::string_view ident) {
   long n = -1;
   try {
-    n = c.table.addverb(std::string(ident), c.at.file);
+    n = c.table.addverb(std::string(ident), c.at.file, c.at.line);
   } catch (const std::bad_alloc&) {
     c.events.outofmemory(c.at, FatalCode::no_memory_for_verb);
   }
@@ -187,9 +205,10 @@ void verbaction(Checking& c, long verb, ActionKind kind, const char* text) {
       std::string_view(text, static_cast<std::size_t>(quote - text)).find(flag) != std::string_view::npos) {
     kind = ActionKind::ioaction_dobj_first;
   }
+  const std::string_view prep = kind == ActionKind::doaction ? std::string_view() : preposition(c.rules, text, quote);
   const std::vector<long>* same = nullptr;
   try {
-    same = &c.table.addaction(name, kind, verb, c.at.file, c.at.line);
+    same = &c.table.addaction(name, kind, verb, c.at.file, c.at.line, prep);
   } catch (const std::bad_alloc&) {
     c.events.outofmemory(c.at, FatalCode::no_memory_for_action);
   }

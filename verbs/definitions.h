@@ -50,7 +50,8 @@ void verbnames(Checking& c, long verb, const char* text);
 // and is not listed; an unclosed or blank name ends the run. The name ends
 // at a comment as in verbnames. An ioAction line that holds the rules'
 // disambiguation flag before its name's opening quote registers an
-// ioaction_dobj_first.
+// ioaction_dobj_first. An ioAction keeps its preposition: what the
+// parentheses after its keyword hold ("inPrep").
 void verbaction(Checking& c, long verb, ActionKind kind, const char* text);
 
 // Checks that the argument list of an "action" line of verb `verb` holds

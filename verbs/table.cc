@@ -259,8 +259,8 @@ void link(Entries& entries, EntryChain& chain, long index) {
 
 }  // namespace
 
-long VerbTable::addverb(std::string name, long file) {
-  verbs.push_back(VerbEntry{std::move(name), file});
+long VerbTable::addverb(std::string name, long file, long line) {
+  verbs.push_back(VerbEntry{std::move(name), file, true, line});
   owned_.emplace_back();
   return static_cast<long>(verbs.size()) - 1;
 }
@@ -273,10 +273,11 @@ long VerbTable::addword(std::string word, long verb, long file, long line) {
   return index;
 }
 
-const std::vector<long>& VerbTable::addaction(std::string_view name, ActionKind kind, long verb, long file, long line) {
+const std::vector<long>& VerbTable::addaction(std::string_view name, ActionKind kind, long verb, long file, long line,
+                                              std::string_view preposition) {
   const long index = static_cast<long>(actions.size());
   const std::vector<long>& same = actionindex.add(name, index, kind);
-  actions.push_back(ActionEntry{std::string(name), verb, file, line, kind});
+  actions.push_back(ActionEntry{std::string(name), verb, file, line, kind, true, -1, std::string(preposition)});
   link(actions, owned_[static_cast<std::size_t>(verb + 1)].actions, index);
   return same;
 }

@@ -24,6 +24,7 @@ struct VerbEntry {
   std::string name;  // identifier as written in its header
   long file;         // file-table index of the file that holds the header
   bool live = true;  // false once a replacing header has discarded it
+  long line = 0;     // the header's line, as an editor counts it (0 where the run counts none)
 };
 
 // The entries of one verb in a table of entries, linked through their
@@ -76,6 +77,9 @@ struct ActionEntry {
   ActionKind kind = ActionKind::doaction;
   bool live = true;  // false once discarded with its verb or redefined in it
   std::int32_t next = -1;  // the next entry of the same verb
+  // An ioAction's preposition, as its parentheses hold it without their
+  // edge blanks ("inPrep"); "" for a doAction and for none given.
+  std::string preposition = {};
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
@@ -278,16 +282,18 @@ class VerbTable {
   // A table for the reading `rules`, whose action index follows its rules.
   explicit VerbTable(const Rules& rules) : actionindex(rules) {}
 
-  // Appends the verb object `name`, whose header is in file entry `file`;
-  // returns its index.
-  long addverb(std::string name, long file);
+  // Appends the verb object `name`, whose header is at line `line` of file
+  // entry `file`; returns its index.
+  long addverb(std::string name, long file, long line = 0);
   // Appends the verb name `word` of verb `verb` (-1 before the first
   // header), from line `line` of file entry `file`; returns its index.
   long addword(std::string word, long verb, long file = 0, long line = 0);
   // Appends the verb action `name` of kind `kind` of verb `verb`, from line
-  // `line` of file entry `file`. Returns every entry with that name, in
-  // index order, the new one last; valid until the next add.
-  const std::vector<long>& addaction(std::string_view name, ActionKind kind, long verb, long file = 0, long line = 0);
+  // `line` of file entry `file`, with the preposition `preposition` of an
+  // ioAction. Returns every entry with that name, in index order, the new
+  // one last; valid until the next add.
+  const std::vector<long>& addaction(std::string_view name, ActionKind kind, long verb, long file = 0, long line = 0,
+                                     std::string_view preposition = {});
 
   // Marks every live verb named `name` dead, with its verb names and its
   // verb actions.
