@@ -265,11 +265,32 @@ TEST(Machine, JsonVerbIndex) {
   EXPECT_NE(empty.find("\"reading\": \"classic\",\n  \"verbs\": [],\n  \"findings\": ["), std::string::npos) << empty;
   EXPECT_EQ(parsed(empty)["verbs"], json::array());
 
-  run.verbs->push_back(ListedVerb{"putVerb", {"verbs.t", 16}, {"put", "place\t"},
-                                  {{ActionKind::ioaction, "PutIn", "inPrep", {"verbs.t", 20}},
-                                   {ActionKind::doaction, "Put", "", {"verbs.t", 21}}}});
-  run.verbs->push_back(ListedVerb{"askVerb", {"lib/\xE9t\xE9.t", 3}, {"ask", "demander \xE0"},
-                                  {{ActionKind::ioaction_dobj_first, "AskAbout", "aboutPrep", {"lib/\xE9t\xE9.t", 5}}}});
+  // Each verb and action filled in by name: gcc for Windows sees a brace
+  // list of temporaries as used before it is made.
+  const auto action = [](ActionKind kind, const char* name, const char* preposition, const char* file, long line) {
+    ListedAction made;
+    made.kind = kind;
+    made.name = name;
+    made.preposition = preposition;
+    made.place.path = file;
+    made.place.line = line;
+    return made;
+  };
+  const auto verb = [](const char* name, const char* file, long line, std::vector<std::string> words,
+                       std::vector<ListedAction> actions) {
+    ListedVerb made;
+    made.name = name;
+    made.place.path = file;
+    made.place.line = line;
+    made.words = std::move(words);
+    made.actions = std::move(actions);
+    return made;
+  };
+  run.verbs->push_back(verb("putVerb", "verbs.t", 16, {"put", "place\t"},
+                            {action(ActionKind::ioaction, "PutIn", "inPrep", "verbs.t", 20),
+                             action(ActionKind::doaction, "Put", "", "verbs.t", 21)}));
+  run.verbs->push_back(verb("askVerb", "lib/\xE9t\xE9.t", 3, {"ask", "demander \xE0"},
+                            {action(ActionKind::ioaction_dobj_first, "AskAbout", "aboutPrep", "lib/\xE9t\xE9.t", 5)}));
   const json doc = parsed(jsondocument(run));
   ASSERT_EQ(doc["verbs"].size(), 2u);
   EXPECT_EQ(doc["verbs"][0], json::parse(R"({"name": "putVerb", "file": "verbs.t", "line": 16, "words": ["put", "place\t"],
