@@ -386,7 +386,8 @@ struct Outcome {
 // One whole check of game.t in the scratch folder with `engine`, judged; with
 // findings as lines when `style` is gcc; in the compiler reading when
 // `compiler` is set.
-Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic, bool compiler = false) {
+Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic, bool compiler = false,
+                   paldrune::Settings::Mode mode = paldrune::Settings::Mode::check) {
   Outcome outcome;
   paldrune::Channel console;
   console.capture(&outcome.console);
@@ -395,10 +396,13 @@ Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::St
   settings.engine = engine;
   settings.format = style;
   settings.compiler = compiler;
+  settings.mode = mode;
   outcome.status = paldrune::checkgame({"game.t"}, console, settings);
   console.flush();
   if (open_fds() != fds_before) fail("the run left a file open");
-  if (style == paldrune::Style::classic) check_outcome(outcome.status, outcome.console);
+  if (style == paldrune::Style::classic && mode == paldrune::Settings::Mode::check) {
+    check_outcome(outcome.status, outcome.console);
+  }
   std::error_code error;
   if (fs::is_regular_file("PALDRUNE.LST", error)) outcome.list = slurp("PALDRUNE.LST");
   if (fs::is_regular_file("PALDRUNE.ERR", error)) outcome.errors = slurp("PALDRUNE.ERR");
@@ -457,8 +461,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clear_scratch();
   write_disk(files);
   const Outcome compiler = check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true);
+  // The verb index, in both readings: it writes no report file.
+  Outcome index[2];
+  for (const bool reading : {false, true}) {
+    clear_scratch();
+    write_disk(files);
+    index[reading] = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs);
+    std::error_code error;
+    if (fs::exists("PALDRUNE.LST", error) || fs::exists("PALDRUNE.ERR", error)) fail("the verb index wrote a report file");
+    if (index[reading].status != 0 && index[reading].status != 1 && index[reading].status != 2) {
+      fail("the verb index ends with a wrong status");
+    }
+  }
   const paldrune::Engine other = other_engine();
   if (other != paldrune::kDefaultEngine) {
+    for (const bool reading : {false, true}) {
+      clear_scratch();
+      write_disk(files);
+      if (!(check_with(other, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs) == index[reading])) {
+        fail("the scanning engines give different verb indexes");
+      }
+    }
     clear_scratch();
     write_disk(files);
     if (!(check_with(other) == first)) fail("the scanning engines give different outputs");
