@@ -466,9 +466,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const bool reading : {false, true}) {
     clear_scratch();
     write_disk(files);
+    // The report files as the input left them (it may hold files of those
+    // names): the index leaves them so.
+    const auto reports = [] {
+      std::string state;
+      for (const char* name : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
+        std::error_code error;
+        state += fs::exists(name, error) ? "+" + slurp(name) : "-";
+        state += '\0';
+      }
+      return state;
+    };
+    const std::string before = reports();
     index[reading] = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs);
-    std::error_code error;
-    if (fs::exists("PALDRUNE.LST", error) || fs::exists("PALDRUNE.ERR", error)) fail("the verb index wrote a report file");
+    if (reports() != before) fail("the verb index changed a report file");
     if (index[reading].status != 0 && index[reading].status != 1 && index[reading].status != 2) {
       fail("the verb index ends with a wrong status");
     }
