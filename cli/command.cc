@@ -116,6 +116,7 @@ int command(const std::vector<std::string>& args, Channel& console, Channel& dia
   Settings settings = line.settings;
   settings.diagnostics = &diagnostics;
   settings.stop = environment.stop;
+  settings.teardown = environment.teardown;
   int status = checkgame(line.files, console, settings);
   if (told) complaints::leaving(console, project.folder);
   if (moved) platform::changedir(workdir);

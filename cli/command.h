@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/channel.h"
+#include "run/driver.h"
 
 namespace paldrune {
 
@@ -16,8 +17,9 @@ struct CommandEnvironment {
   // PALDRUNE_NO_CONFIG set (to anything but "" or "0"): no project file is
   // read, as with --no-config.
   bool noconfig = false;
-  // As Settings::stop.
+  // As Settings::stop and Settings::teardown.
   const volatile std::sig_atomic_t* stop = nullptr;
+  Settings::Teardown teardown = Settings::Teardown::free;
 };
 
 // Runs the command of the words `args` (after the program's name): prints

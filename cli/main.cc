@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const std::string noconfig = paldrune::platform::environment("PALDRUNE_NO_CONFIG");
   environment.noconfig = !noconfig.empty() && noconfig != "0";
   environment.stop = &paldrune::stopsignal;
+  environment.teardown = paldrune::Settings::Teardown::leave;
   int status = paldrune::command(args, console, diagnostics, environment);
   console.flush();
   // A console that could not be written was dropped: the run went on to its

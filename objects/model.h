@@ -99,8 +99,11 @@ struct Model {
   NameIds names;
   // The handler names used in code, where their use counts, by a 64-bit
   // hash of each: a use is a push while the game is read, and the hashes are
-  // sorted once at its end (done()). A collision could only hide a warning.
+  // sorted and made unique at its end (done()), and whenever the vector is
+  // full, so that it holds about as many as there are names used, not uses.
+  // A collision could only hide a warning.
   std::vector<std::uint64_t> used;
+  std::size_t sortedused = 0;  // the sorted, unique start of `used`
   // The file-table entries that define, at their top level, the classes of
   // a library (thing, deepverb, Thing).
   std::vector<long> libraryclasses;
@@ -122,12 +125,21 @@ struct Model {
     for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h;
   }
-  void use(std::string_view name) { used.push_back(hash(name)); }
-  // The reading is over: the uses are made ready for isused().
-  void done() {
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
+  void use(std::string_view name) {
+    if (used.size() == used.capacity() && used.size() >= 4096) compact();
+    used.push_back(hash(name));
   }
+  // The uses pushed since the last time sorted into those before them,
+  // each once; room made for as many again where they fill more than half.
+  void compact() {
+    std::sort(used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
+    std::inplace_merge(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    sortedused = used.size();
+    if (used.size() > used.capacity() / 2) used.reserve(used.capacity() * 2);
+  }
+  // The reading is over: the uses are made ready for isused().
+  void done() { compact(); }
   bool isused(std::string_view name) const { return std::binary_search(used.begin(), used.end(), hash(name)); }
 };
 

@@ -741,7 +741,10 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     unjudged.maxwarnings = -1;
     return checkgame(args, console, unjudged);
   }
-  Run run;
+  // On the heap, so that a run whose process ends with it can leave its
+  // tables to the system (below).
+  auto owned = std::make_unique<Run>();
+  Run& run = *owned;
   setup(run, settings);
   const std::unique_ptr<FindingSink> reporter = reporterfor(settings, console, args[0]);
   // The verb index shows no progress.
@@ -794,6 +797,14 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
   console.flush();
   if (settings.diagnostics != nullptr) settings.diagnostics->flush();
   for (Channel* channel : written) channel->stopwhen(nullptr);
+  if (settings.teardown == Settings::Teardown::leave) {
+    // The process ends next: taking the tables apart entry by entry would
+    // cost a large game more than a tenth of its run, and the system frees
+    // them at once. Kept where a leak checker sees them as reachable.
+    static Run* left = nullptr;
+    delete left;
+    left = owned.release();
+  }
   return status;
 }
 

@@ -53,6 +53,11 @@ struct Settings {
   // The run stops once the value this points to is not 0 (the number of the
   // signal that asks it to); nullptr for a run that is never stopped.
   const volatile std::sig_atomic_t* stop = nullptr;
+  // What becomes of the run's tables once it is over: freed, or left for the
+  // process's end to free (the paldrune command, which ends with the run;
+  // the tables of one run so left are freed by the next).
+  enum class Teardown { free, leave };
+  Teardown teardown = Teardown::free;
 };
 
 // Checks the game named by the one file in `args` (the words of the command
