@@ -15,7 +15,7 @@ namespace {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb, jobs };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -29,7 +29,7 @@ constexpr ValuedOption kValued[] = {
     {0, "baseline", Valued::baseline},         {0, "write-baseline", Valued::writebaseline},
     {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
     {0, "ignore", Valued::ignore},              {0, "select", Valued::select},
-    {0, "verb", Valued::verb},
+    {0, "verb", Valued::verb},                 {'j', "jobs", Valued::jobs},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -106,6 +106,17 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       s.mode = Settings::Mode::verb;
       s.verbword = value;
       break;
+    case Valued::jobs: {
+      // A count of threads, 1 or more, in decimal digits.
+      long count = 0;
+      for (const char c : value) {
+        if (c < '0' || c > '9' || count > (LONG_MAX - 9) / 10) return complaints::notjobs(spelt, value);
+        count = count * 10 + (c - '0');
+      }
+      if (count < 1) return complaints::notjobs(spelt, value);
+      s.jobs = count;
+      break;
+    }
     case Valued::maxwarnings: {
       // A count in decimal digits alone, as eslint takes it; one too great
       // for a long is refused as well.

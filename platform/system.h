@@ -122,6 +122,10 @@ int changedir(const std::string& path);
 // set.
 std::string environment(const char* name);
 
+// How many threads the process may run at once: the processors it may use
+// (its affinity), at least 1.
+long cores();
+
 // True when `stream` is a terminal.
 bool terminal(std::FILE* stream);
 

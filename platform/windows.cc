@@ -389,6 +389,17 @@ std::string workdir() {
   return out;
 }
 
+long cores() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
+    long n = 0;
+    for (; process != 0; process &= process - 1) ++n;
+    return n;
+  }
+  return 1;
+}
+
 int changedir(const std::string& path) { return _wchdir(wide(path).c_str()) == 0 ? 0 : errno; }
 
 std::string environment(const char* name) {

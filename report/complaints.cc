@@ -65,6 +65,10 @@ std::string notcount(std::string_view spelt, std::string_view value) {
   return std::string(spelt).append(" takes a count of warnings, not '").append(value).append("'");
 }
 
+std::string notjobs(std::string_view spelt, std::string_view value) {
+  return std::string(spelt).append(" takes a count of threads, 1 or more, not '").append(value).append("'");
+}
+
 std::string unknowncode(std::string_view spelt, std::string_view code) {
   std::string problem = std::string(spelt).append(": unknown code '").append(code).append("'; the codes are");
   const char* separator = " ";

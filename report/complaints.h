@@ -47,6 +47,7 @@ std::string commandonly(std::string_view spelt);
 std::string unknownoption(std::string_view name);
 std::string unknownformat(std::string_view value);
 std::string notcount(std::string_view spelt, std::string_view value);
+std::string notjobs(std::string_view spelt, std::string_view value);
 // A value of --ignore or --select (`spelt`) that is no code, with the codes.
 std::string unknowncode(std::string_view spelt, std::string_view code);
 std::string needs(std::string_view option, std::string_view needed);

@@ -47,6 +47,8 @@ constexpr const char* kHelp =
     "                         --baseline, --write-baseline, --ignore, --select or\n"
     "                         --max-warnings); no PALDRUNE.LST or PALDRUNE.ERR\n"
     "  --verb WORD            the verb index of the verbs that own WORD (any case)\n"
+    "  -j N, --jobs=N         use N threads (default: the processors, at most 8;\n"
+    "                         one for a game under 1 MiB); the output is the same\n"
     "  --explain CODE         print what the finding code CODE means and exit\n"
     "  --codes                print every finding code and exit\n"
     "  --init [GAME.T]        write paldrune.conf for the game here and exit\n"

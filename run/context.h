@@ -14,6 +14,8 @@
 
 #include "objects/model.h"
 #include "objects/reader.h"
+#include "check/handlers.h"
+#include "run/background.h"
 #include "report/baseline.h"
 #include "report/errors.h"
 #include "run/openfile.h"
@@ -90,6 +92,19 @@ struct Run {
   // (nullptr in the classic reading), and the game's objects it reads.
   std::unique_ptr<objects::Model> model;
   std::unique_ptr<objects::Reader> objects;
+  // What the definition pass hands the reading: at once, or to a thread of
+  // its own (the run's threads allowing).
+  std::unique_ptr<ObjectsFeed> feed;
+  // The threads a run may use besides its own (Settings::jobs made a
+  // count), and whether the count was asked for, which uses them however
+  // small the game is.
+  long jobs = 1;
+  bool jobsgiven = false;
+  // The handler checks, on a thread of their own while the call pass reads,
+  // and what they found, with the library files they judged by.
+  Background handlerwork;
+  std::vector<HandlerWarning> handlerfound;
+  std::vector<bool> library;
 
   // Hints for the classic reading are gathered (standard error is a
   // terminal). The filter of known findings, when one is in use, and the

@@ -238,8 +238,8 @@ class EntryReading {
     if (run_.rules->includes_in_place) entry().readin = run_.phase;
     if (run_.phase == Phase::definitions) run_.out.progress->compiling(entry().name);
     run_.at.linenum = 0;
-    const bool objects = run_.objects && run_.phase == Phase::definitions;
-    if (objects) run_.objects->beginfile(static_cast<long>(entry_));
+    const bool objects = run_.feed && run_.phase == Phase::definitions;
+    if (objects) run_.feed->beginfile(static_cast<long>(entry_));
     start(nullptr);
     while (!scan_->run()) {
       if (run_.pending < 0) continue;
@@ -247,7 +247,7 @@ class EntryReading {
       run_.pending = -1;
       nested(next);
     }
-    if (objects) run_.objects->endfile();
+    if (objects) run_.feed->endfile();
     done();
     entry().marks.finish();
     if (run_.phase == Phase::definitions && reader_->cronly()) {
@@ -378,6 +378,24 @@ bool openreports(Run& run) {
          reservereport(run, run.out.errorfile, outputpath(run.outdir, kErrorFile), false);
 }
 
+// The size of a game read below which a run uses no thread of its own unless
+// it is told how many: starting one costs more than it saves there.
+constexpr std::size_t kThreadedBytes = std::size_t{1} << 20;
+
+// Once the definition pass has read the game: the reading of objects is
+// whole, and the handler checks, which need only the objects and the verb
+// table (which the call pass only reads), run beside the call pass where the
+// run has threads for them.
+void beforecalls(Run& run) {
+  run.feed->finish();
+  if (run.jobs < 2 || (!run.jobsgiven && run.feed->fed() < kThreadedBytes)) return;
+  run.library = libraryfiles(run.files, *run.model, run.libraries);
+  run.handlerwork.start([&run] {
+    run.model->done();
+    run.handlerfound = handlerwarnings(*run.model, run.table, run.library);
+  });
+}
+
 // The definition pass and the verification pass over every file of the game.
 void readpasses(Run& run, Control& control) {
   Readers readers(control, run.rules->piece);
@@ -386,6 +404,7 @@ void readpasses(Run& run, Control& control) {
   for (const Phase phase : {Phase::definitions, Phase::calls}) {
     // The verb index is the table as the definition pass leaves it.
     if (phase == Phase::calls && run.indexing) break;
+    if (phase == Phase::calls && run.feed) beforecalls(run);
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == Phase::calls) run.out.progress->verificationbegins();
@@ -442,9 +461,14 @@ bool writebaseline(Run& run, Control& control) {
 // The warnings of the handler checks: listed where their place is in a game
 // file, or in any file with --all-files; the others are counted apart.
 void handlers(Run& run) {
-  run.model->done();
-  const std::vector<bool> library = libraryfiles(run.files, *run.model, run.libraries);
-  for (const HandlerWarning& w : handlerwarnings(*run.model, run.table, library)) {
+  if (run.handlerwork.started()) {
+    run.handlerwork.wait();
+  } else {
+    run.model->done();
+    run.library = libraryfiles(run.files, *run.model, run.libraries);
+    run.handlerfound = handlerwarnings(*run.model, run.table, run.library);
+  }
+  for (const HandlerWarning& w : run.handlerfound) {
     if (w.library && !run.allfiles) {
       ++run.counts.librarywarnings;
       continue;
@@ -620,6 +644,8 @@ void setup(Run& run, const Settings& settings) {
   run.libraries = settings.libraries;
   run.allfiles = settings.allfiles;
   run.indexing = settings.mode != Settings::Mode::check;
+  run.jobsgiven = settings.jobs > 0;
+  run.jobs = run.jobsgiven ? settings.jobs : std::min(platform::cores(), 8L);
   if (settings.compiler) {
     run.model = std::make_unique<objects::Model>();
     run.objects = std::make_unique<objects::Reader>(*run.model);
@@ -627,6 +653,7 @@ void setup(Run& run, const Settings& settings) {
       const std::size_t equals = macro.find('=');
       run.objects->define(std::string_view(macro).substr(0, equals), std::string_view(macro).substr(equals + 1));
     }
+    run.feed = std::make_unique<ObjectsFeed>(*run.objects, run.jobs > 1, run.jobsgiven ? 0 : kThreadedBytes);
   }
 }
 
@@ -801,6 +828,12 @@ int checkgame(const std::vector<std::string>& args, Channel& console, const Sett
     // The process ends next: taking the tables apart entry by entry would
     // cost a large game more than a tenth of its run, and the system frees
     // them at once. Kept where a leak checker sees them as reachable.
+    // Nothing of it runs on.
+    run.feed.reset();
+    try {
+      run.handlerwork.wait();
+    } catch (...) {
+    }
     static Run* left = nullptr;
     delete left;
     left = owned.release();

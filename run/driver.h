@@ -58,6 +58,10 @@ struct Settings {
   // the tables of one run so left are freed by the next).
   enum class Teardown { free, leave };
   Teardown teardown = Teardown::free;
+  // The threads the run may use: 0 for as many as the process may run at
+  // once, at most 8, and none besides its own for a game under 1 MiB; a
+  // count N for N, whatever the game's size. The output is the same.
+  long jobs = 0;
 };
 
 // Checks the game named by the one file in `args` (the words of the command

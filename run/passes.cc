@@ -101,7 +101,7 @@ void cannotopen(Run& run, const std::string& name, const SourcePlace& directive,
 
 void DefinitionPass::directive(const char* line, long linenum) {
   at(linenum);
-  if (run_.objects && conditionals_.reading()) run_.objects->directive(line);
+  if (run_.feed && conditionals_.reading()) run_.feed->directive(line);
   if (conditional(line)) return;
   includedirective(run_, line);
   if (run_.pending >= 0) scan->suspend();

@@ -73,7 +73,7 @@ class DefinitionPass final : public PassEvents {
   bool keyword(const KeywordRule& k, const char* line, long j, long linenum) override;
   // The reading of objects reads what the pass reads.
   void text(const char* bytes, std::size_t n, TextKind kind) override {
-    if (run_.objects) run_.objects->text(bytes, n, kind);
+    if (run_.feed) run_.feed->text(bytes, n, kind);
   }
 };
 

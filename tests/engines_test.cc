@@ -3,7 +3,8 @@
 // games, both hand on the same events for every file, and whole checks with
 // each give the same console text, list file, error file and exit status.
 // And a run whose findings go out as lines writes the classic run's report
-// files and ends with its status.
+// files and ends with its status, and a run gives the same output whatever
+// the count of threads it may use.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -62,12 +63,15 @@ Outcome checkwith(const Settings& settings, const fs::path& files, const std::ve
   return o;
 }
 
-// Where the two engines first differ, with a little of each around it.
-std::string difference(const std::string& a, const std::string& b) {
+// Where two runs first differ (the two engines', by default), with a little
+// of each around it.
+std::string difference(const std::string& a, const std::string& b, const char* first = "portable",
+                       const char* second = "blockmaps") {
   std::size_t at = 0;
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
   const std::size_t from = at < 60 ? 0 : at - 60;
-  return "at byte " + std::to_string(at) + "\n--- portable:\n" + a.substr(from, 160) + "\n--- blockmaps:\n" + b.substr(from, 160);
+  return "at byte " + std::to_string(at) + "\n--- " + first + ":\n" + a.substr(from, 160) + "\n--- " + second + ":\n" +
+         b.substr(from, 160);
 }
 
 // Both engines on every regular file under `dir`, and on whole checks there
@@ -180,6 +184,104 @@ TEST_F(Engines, GeneratedGames) {
     ++compared;
   }
   EXPECT_EQ(compared, 200);
+#endif
+}
+
+}  // namespace
+}  // namespace paldrune
+
+namespace paldrune {
+namespace {
+
+// A run gives the same output whatever the count of threads it is told it
+// may use: the reading of objects on a thread of its own and the handler
+// checks beside the call pass change nothing but the time.
+void samewithjobs(const fs::path& dir, Settings settings, const std::vector<std::string>& files, const std::string& title) {
+  settings.jobs = 1;
+  const Outcome one = checkwith(settings, dir, files);
+  for (const long jobs : {2L, 8L}) {
+    settings.jobs = jobs;
+    const Outcome many = checkwith(settings, dir, files);
+    const std::string at = title + " at -j " + std::to_string(jobs);
+    EXPECT_EQ(one.status, many.status) << at;
+    EXPECT_TRUE(one.console == many.console) << at << ": console " << difference(one.console, many.console, "-j 1", "more");
+    EXPECT_TRUE(one.list == many.list) << at << ": list file " << difference(one.list, many.list, "-j 1", "more");
+    EXPECT_TRUE(one.errors == many.errors) << at << ": error file " << difference(one.errors, many.errors, "-j 1", "more");
+  }
+}
+
+TEST(Jobs, GoldenInputsInBothReadings) {
+  for (const auto& c : fs::directory_iterator(GOLDEN_DIR)) {
+    if (!c.is_directory()) continue;
+    const CommandLine line = readline(lines(slurp(c.path() / "args")));
+    if (line.action != CommandLine::Action::check) continue;
+    ScratchCwd inputs;
+    ASSERT_TRUE(inputs.ready());
+    caseinputs(c.path(), inputs.dir());
+    const std::string title = c.path().filename().string();
+    samewithjobs(inputs.dir(), line.settings, line.files, title);
+    if (line.settings.compiler) continue;
+    Settings compiler = line.settings;
+    compiler.compiler = true;
+    compiler.format = compiler.format == Style::classic ? Style::gcc : compiler.format;
+    samewithjobs(inputs.dir(), compiler, line.files, title + " (--tads)");
+  }
+}
+
+// A game whose objects the reading sees only through its directives (a
+// rename by #define, undone by #undef) and across files read in place.
+TEST(Jobs, DirectivesAndFilesInOrder) {
+  ScratchCwd scratch;
+  ASSERT_TRUE(scratch.ready());
+  ASSERT_TRUE(put(scratch.dir() / "game.t",
+                  "#include \"verbs.t\"\n"
+                  "#define TAKEIT doTake\n"
+                  "box: locked\n  TAKEIT(actor) = { }\n;\n"
+                  "#undef TAKEIT\n"
+                  "#include \"more.t\"\n"
+                  "crate: locked\n  TAKEIT(actor) = { }\n;\n"));
+  ASSERT_TRUE(put(scratch.dir() / "verbs.t",
+                  "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\n"
+                  "class locked: object\n  verDoTake(actor) = { \"No. \"; }\n;\n"));
+  ASSERT_TRUE(put(scratch.dir() / "more.t", "#define TAKEIT doTake\nbag: locked\n  TAKEIT(actor) = { }\n;\n"));
+  Settings settings;
+  settings.compiler = true;
+  settings.format = Style::gcc;
+  settings.jobs = 1;
+  // Each TAKEIT is doTake by the #define before it, in the order read.
+  const Outcome one = checkwith(settings, scratch.dir(), {"game.t"});
+  for (const char* warning : {"game.t:4: warning: doTake never runs on box", "more.t:3: warning: doTake never runs on bag",
+                              "game.t:9: warning: doTake never runs on crate"}) {
+    EXPECT_NE(one.console.find(warning), std::string::npos) << warning << " in\n" << one.console;
+  }
+  samewithjobs(scratch.dir(), settings, {"game.t"}, "renames");
+}
+
+TEST(Jobs, GeneratedGames) {
+#ifndef GENGAME
+  GTEST_SKIP() << "built without the benchmark generator";
+#else
+  std::mt19937 random(2027u);
+  int compared = 0;
+  for (int tries = 0; compared < 12 && tries < 40 && !HasFailure(); ++tries) {
+    const unsigned gameseed = random();
+    // Games of a few hundred kilobytes, in batches of the reading of objects.
+    const double scale = 0.01 + 0.02 * std::uniform_real_distribution<double>(0, 1)(random);
+    ScratchCwd scratch;
+    ASSERT_TRUE(scratch.ready());
+    const std::string command = std::string(GENGAME) + " " + std::to_string(gameseed) + " " + std::to_string(scale) + " " +
+                                scratch.dir().string() + (compared % 2 == 0 ? " --shape real" : "") + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) continue;
+    for (const char* expected : {"STATS.EXPECTED", "COUNTS.EXPECTED"}) fs::remove(scratch.dir() / expected);
+    Settings settings;
+    settings.compiler = true;
+    for (const Style format : {Style::classic, Style::gcc, Style::json}) {
+      settings.format = format;
+      samewithjobs(scratch.dir(), settings, {"game.t"}, "gengame " + std::to_string(gameseed) + " " + std::to_string(scale));
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 6);
 #endif
 }
 

@@ -155,6 +155,12 @@ TEST(Readline, TheFirstRequestOrProblemDecides) {
       {{"--max-warnings", "0", "g.t"}, Action::fail,
        "paldrune: --max-warnings needs --tads or --format gcc, json or sarif\n"},
       {{"--tads", "--max-warnings", "0", "g.t"}, Action::check, ""},
+      // A count of threads.
+      {{"-j", "4", "g.t"}, Action::check, ""},
+      {{"-j1", "--jobs=16", "g.t"}, Action::check, ""},
+      {{"-j", "0", "g.t"}, Action::fail, "paldrune: -j takes a count of threads, 1 or more, not '0'\n"},
+      {{"--jobs=x", "g.t"}, Action::fail, "paldrune: --jobs takes a count of threads, 1 or more, not 'x'\n"},
+      {{"--jobs=", "g.t"}, Action::fail, "paldrune: --jobs takes a count of threads, 1 or more, not ''\n"},
       // The project file's options, and --init, which writes one.
       {{"--tads", "--classic", "-DX", "g.t"}, Action::fail, "paldrune: -D needs --tads\n"},  // --classic undoes it
       {{"--classic", "--tads", "-DX", "g.t"}, Action::check, ""},
