@@ -387,7 +387,7 @@ struct Outcome {
 // findings as lines when `style` is gcc; in the compiler reading when
 // `compiler` is set.
 Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::Style::classic, bool compiler = false,
-                   paldrune::Settings::Mode mode = paldrune::Settings::Mode::check) {
+                   paldrune::Settings::Mode mode = paldrune::Settings::Mode::check, long jobs = 1) {
   Outcome outcome;
   paldrune::Channel console;
   console.capture(&outcome.console);
@@ -397,6 +397,7 @@ Outcome check_with(paldrune::Engine engine, paldrune::Style style = paldrune::St
   settings.format = style;
   settings.compiler = compiler;
   settings.mode = mode;
+  settings.jobs = jobs;
   outcome.status = paldrune::checkgame({"game.t"}, console, settings);
   console.flush();
   if (open_fds() != fds_before) fail("the run left a file open");
@@ -461,6 +462,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clear_scratch();
   write_disk(files);
   const Outcome compiler = check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true);
+  // With threads of its own for the reading of objects and the handler
+  // checks, the same run.
+  clear_scratch();
+  write_disk(files);
+  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true, paldrune::Settings::Mode::check, 3) == compiler)) {
+    fail("the compiler reading gives another output with threads");
+  }
   // The verb index, in both readings: it writes no report file.
   Outcome index[2];
   for (const bool reading : {false, true}) {
