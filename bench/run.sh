@@ -14,6 +14,9 @@
 #   5. prints the medians, the ratios and the peak memory against the targets,
 #      each target for both readings.
 #
+# The checks use the threads the process may (its affinity): run it under
+# `taskset -c 0,1` for the figures on 2 cores; the full game is also timed
+# at -j 1.
 # Settings through the environment: RUNS (rounds, default 5), RUNS4 (rounds
 # with the 4x game, default 3, at most RUNS), SEED (default 1), BUILD_DIR
 # (default build-bench in the project root), KEEP=1 keeps the games.
@@ -74,11 +77,13 @@ for g in "${games[@]}"; do "$root/bench/validate.sh" "$checker" "$work/$g" || va
 for g in "${games[@]}"; do "$root/bench/validate.sh" --tads "$checker" "$work/$g" || valid=0; done
 
 # The timed commands, by name.
-names=(small.floor small.classic small.tads full.floor full.classic full.tads 4x.classic 4x.tads)
+names=(small.floor small.classic small.tads full.floor full.classic full.tads full-j1.classic full-j1.tads 4x.classic 4x.tads)
 timed() {
   case $1 in
     small.floor) (cd "$work/small" && "$timeit" cat $small_files $small_files) ;;
     full.floor) (cd "$work/full" && "$timeit" cat $full_files $full_files) ;;
+    full-j1.classic) "$timeit" -C "$work/full" "$checker" -j 1 game.t ;;
+    full-j1.tads) "$timeit" -C "$work/full" "$checker" -j 1 --tads game.t ;;
     *.classic) "$timeit" -C "$work/${1%.*}" "$checker" game.t ;;
     *.tads) "$timeit" -C "$work/${1%.*}" "$checker" --tads game.t ;;
   esac
@@ -144,6 +149,8 @@ echo "  full game: $(size full)"
 row "  floor: cat FILES FILES > /dev/null" full.floor
 check_row "  check, classic" full.classic
 check_row "  check, --tads" full.tads
+check_row "  check, classic, -j 1" full-j1.classic
+check_row "  check, --tads, -j 1" full-j1.tads
 echo "  4x game: $(size 4x)"
 check_row "  check, classic" 4x.classic
 check_row "  check, --tads" 4x.tads
@@ -163,14 +170,18 @@ ratio_target() {  # LABEL A B MOST: A / B at most MOST
   r=$(ratio "$2" "$3")
   target "$1" "$r" "$r" "$4" "at most $4"
 }
+declare -A smallmost=([classic]=1.15 [tads]=1.25)
 for reading in classic tads; do
-  ratio_target "small game / floor, ${label[$reading]}" "${m[small.$reading]}" "${m[small.floor]}" 1.3
+  ratio_target "small game / floor, ${label[$reading]}" "${m[small.$reading]}" "${m[small.floor]}" "${smallmost[$reading]}"
 done
 for reading in classic tads; do
-  ratio_target "full game / floor, ${label[$reading]}" "${m[full.$reading]}" "${m[full.floor]}" 7
+  ratio_target "full game / floor, ${label[$reading]}" "${m[full.$reading]}" "${m[full.floor]}" 6
 done
 for reading in classic tads; do
-  ratio_target "4x game / full game, ${label[$reading]}" "${m[4x.$reading]}" "${m[full.$reading]}" 4.4
+  ratio_target "full game / floor, ${label[$reading]}, -j 1" "${m[full-j1.$reading]}" "${m[full.floor]}" 10
+done
+for reading in classic tads; do
+  ratio_target "4x game / full game, ${label[$reading]}" "${m[4x.$reading]}" "${m[full.$reading]}" 4.2
 done
 for reading in classic tads; do
   target "peak memory, 4x game, ${label[$reading]} (MiB)" "$(mib "${peak4[$reading]}")" "${peak4[$reading]}" 65535 "under 64 MiB"
