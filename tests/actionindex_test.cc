@@ -323,5 +323,16 @@ TEST(WordGroups, ListsLaterEqualWordsInOrder) {
   }
 }
 
+// Words that differ are never chained, though among as many as a large game
+// holds some share the 32 bits of a slot's hash.
+TEST(WordGroups, ChainsNoDifferentWords) {
+  VerbTable table;
+  const long n = 200000;
+  for (long k = 0; k < n; ++k) table.addword("v" + std::to_string(k), -1);
+  long chained = 0;
+  for (const WordEntry& w : table.words) chained += w.same >= 0 ? 1 : 0;
+  EXPECT_EQ(chained, 0);
+}
+
 }  // namespace
 }  // namespace paldrune
