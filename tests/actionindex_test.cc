@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -240,14 +241,15 @@ TEST(VerbTable, KeepsTheTextsOfItsEntries) {
       table.addaction(names.back(), ActionKind::ioaction, -1, 0, 0, preps.back());
     }
   }
-  table.addverb("takeVerb", 2, 3'000'000'000L);
+  table.addverb("takeVerb", 2, std::numeric_limits<long>::max());
   for (std::size_t k = 0; k < words.size(); ++k) {
     ASSERT_EQ(table.words[k].word(), words[k]) << k;
     ASSERT_EQ(table.actions[k].name(), names[k]) << k;
     ASSERT_EQ(table.actions[k].preposition(), preps[k]) << k;
   }
   EXPECT_EQ(table.verbs[0].name(), "takeVerb");
-  // A line past what 32 bits hold is kept as the last one they do.
+  // A line past what 32 bits hold (where `long` holds more) is kept as the
+  // last one they do.
   EXPECT_EQ(table.verbs[0].line, 2147483647);
   EXPECT_EQ(table.verbs[0].file, 2);
 }

@@ -36,7 +36,7 @@ void regrow(std::vector<Slot>& slots, Free free) {
 
 const char* TextPool::keep(std::string_view text, std::string_view more) {
   const std::size_t size = text.size() + more.size();
-  if (size == 0) return nullptr;
+  if (size == 0) return "";  // a text is never null: it may go to memcmp
   char* kept = nullptr;
   if (size > kBlock / 4) {
     // A long text takes a block of its own, and the last block's free end

@@ -32,7 +32,7 @@ class TextPool {
   TextPool(const TextPool&) = delete;  // the entries point into this pool's blocks
   TextPool& operator=(const TextPool&) = delete;
 
-  // A copy of `text` followed by one of `more`; nullptr when both are empty.
+  // A copy of `text` followed by one of `more`; "" when both are empty.
   const char* keep(std::string_view text, std::string_view more = {});
 
  private:
@@ -52,7 +52,7 @@ constexpr std::int32_t fit32(long value) {
 
 // One verb object, such as takeVerb.
 struct VerbEntry {
-  const char* text = nullptr;  // the name, in the table's pool
+  const char* text = "";  // the name, in the table's pool
   std::int32_t file = 0;       // file-table index of the file that holds the header
   std::int32_t line = 0;       // the header's line, as an editor counts it (0 where the run counts none)
   std::uint16_t length = 0;    // of the name, at most 65535 bytes (a header is read from one line piece)
@@ -72,7 +72,7 @@ struct EntryChain {
 
 // One verb name: a vocabulary word of a verb.
 struct WordEntry {
-  const char* text = nullptr;  // the word, in the table's pool
+  const char* text = "";  // the word, in the table's pool
   std::int32_t verb = -1;      // index in VerbTable::verbs of its verb; -1 before the first header
   std::int32_t file = 0;       // file-table index of the file of its verb line
   std::int32_t line = 0;       // that line, as an editor counts it
@@ -110,7 +110,7 @@ constexpr long arguments(ActionKind kind, CallForm form) {
 
 // One verb action, from a doAction or ioAction line.
 struct ActionEntry {
-  const char* text = nullptr;  // the name and then the preposition, in the table's pool
+  const char* text = "";  // the name and then the preposition, in the table's pool
   std::int32_t verb = -1;      // index in VerbTable::verbs of its verb; -1 before the first header
   std::int32_t file = 0;       // file-table index of the file of its doAction or ioAction line
   std::int32_t line = 0;       // that line, as an editor counts it
@@ -124,7 +124,7 @@ struct ActionEntry {
   std::string_view name() const { return {text, length}; }
   // An ioAction's preposition, as its parentheses hold it without their
   // edge blanks ("inPrep"); "" for a doAction and for none given.
-  std::string_view preposition() const { return {text == nullptr ? nullptr : text + length, preplength}; }
+  std::string_view preposition() const { return {text + length, preplength}; }
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
