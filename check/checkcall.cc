@@ -103,10 +103,10 @@ bool unnamed(const Call& call) {
     if (near >= 0) {
       ++c.counts.calls;
       call.report(FindingKind::wrong_case, near, -1);
-      return call.ahead(call.pos + static_cast<long>(actions[static_cast<std::size_t>(near)].name.size()));
+      return call.ahead(call.pos + static_cast<long>(actions[static_cast<std::size_t>(near)].name().size()));
     }
   }
-  return call.ahead(call.pos + static_cast<long>(actions.back().name.size()));
+  return call.ahead(call.pos + static_cast<long>(actions.back().name().size()));
 }
 
 // A redirection (doBreak -> heads) names another object's method: it takes

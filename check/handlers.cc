@@ -60,9 +60,9 @@ class Actions {
     for (const ActionEntry& a : table.actions) {
       if (!a.live) continue;
       const bool hasverb = a.verb >= 0 && static_cast<std::size_t>(a.verb) < table.verbs.size();
-      const std::string verb = hasverb ? table.verbs[static_cast<std::size_t>(a.verb)].name : "(none)";
+      const std::string verb(hasverb ? table.verbs[static_cast<std::size_t>(a.verb)].name() : "(none)");
       withactions.insert(verb);
-      add(LiveAction{a.name, a.kind, verb, Place{a.file, a.line},
+      add(LiveAction{std::string(a.name()), a.kind, verb, Place{a.file, a.line},
                      Place{hasverb ? table.verbs[static_cast<std::size_t>(a.verb)].file : a.file, a.line}, !hasverb});
     }
     for (const long v : verbs) sortedverbs_.push_back(v);
@@ -271,7 +271,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
   std::unordered_set<long> verbs;
   for (const VerbEntry& v : table.verbs) {
     if (!v.live) continue;
-    const long o = model.find(v.name);
+    const long o = model.find(v.name());
     if (o >= 0) verbs.insert(o);
   }
   const long deepverb = model.find("deepverb");

@@ -10,8 +10,9 @@ void uniquenames(const Checking& c) {
   for (long i = 0; i < static_cast<long>(words.size()); ++i) {
     const WordEntry& first = words[static_cast<std::size_t>(i)];
     if (!first.live) continue;  // discarded names count nowhere
-    for (auto j = c.table.wordgroups.later_begin(i); j != c.table.wordgroups.later_end(i); ++j) {
-      const WordEntry& second = words[static_cast<std::size_t>(*j)];
+    // The later entries with the same word, in index order.
+    for (long j = first.same; j >= 0; j = words[static_cast<std::size_t>(j)].same) {
+      const WordEntry& second = words[static_cast<std::size_t>(j)];
       if (!second.live) continue;
       if (c.rules.distinct_verbs && second.verb == first.verb) continue;  // a verb never duplicates itself
       ++c.counts.errors;

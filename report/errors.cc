@@ -31,7 +31,7 @@ void handon(Report& out, Finding&& f, const Where& at) {
 
 std::string_view verbname(const VerbTable& table, long verb) {
   if (verb < 0) return kNone;
-  return table.verbs[static_cast<std::size_t>(verb)].name;
+  return table.verbs[static_cast<std::size_t>(verb)].name();
 }
 
 std::string_view verbfile(const Report& out, const VerbTable& table, long verb) {
@@ -134,7 +134,7 @@ void ReportEvents::verified(const Where& at, std::string_view lead, std::string_
 
 void ReportEvents::callerror(const Where& at, const CallError& error) {
   const ActionEntry& action = table_.actions[static_cast<std::size_t>(error.action)];
-  Detail detail{action.name, error.expected, error.found};
+  Detail detail{action.name(), error.expected, error.found};
   // The note is made only for a reporter of findings.
   if (out_.findings != nullptr) {
     detail.related.push_back(findings::definednote(out_.files->place(action.file, action.line),
@@ -150,9 +150,9 @@ void ReportEvents::namesbegin() { out_.classic->namesbegin(); }
 void ReportEvents::duplicatename(const WordEntry& first, const WordEntry& second) {
   const std::string_view a = verbname(table_, first.verb);
   const std::string_view b = verbname(table_, second.verb);
-  out_.classic->duplicatename(first.word, a, verbfile(out_, table_, first.verb), b, verbfile(out_, table_, second.verb));
+  out_.classic->duplicatename(first.word(), a, verbfile(out_, table_, first.verb), b, verbfile(out_, table_, second.verb));
   if (out_.findings == nullptr) return;
-  Finding f = findings::duplicatename(first.word, a, b, out_.files->place(first.file, first.line),
+  Finding f = findings::duplicatename(first.word(), a, b, out_.files->place(first.file, first.line),
                                       out_.files->place(second.file, second.line));
   if (out_.files->ignored(second.file, second.line)) f.known = Finding::Known::comment;
   out_.findings->finding(f);

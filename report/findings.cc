@@ -90,7 +90,7 @@ RelatedNote definednote(SourcePlace place, std::string_view verb, const ActionEn
   RelatedNote note;
   note.place = std::move(place);
   std::string& m = note.message;
-  m.append(verb).append(" defines '").append(entry.name).append("' here as its ");
+  m.append(verb).append(" defines '").append(entry.name()).append("' here as its ");
   // A verIo or io call of a doAction names no method the action has,
   // whatever else is wrong with it.
   if (errkind == FindingKind::io_form || arguments(entry.kind, form) == 0) {
@@ -100,7 +100,7 @@ RelatedNote definednote(SourcePlace place, std::string_view verb, const ActionEn
   m.append(entry.kind == ActionKind::doaction              ? "doAction"
            : entry.kind == ActionKind::ioaction_dobj_first ? "ioAction with disambigDobjFirst"
                                                            : "ioAction");
-  m.append(": ").append(prefix).append(entry.name).append(" takes (");
+  m.append(": ").append(prefix).append(entry.name()).append(" takes (");
   m.append(argumentnames(entry.kind, form)).append(")");
   if (errkind == FindingKind::too_many_arguments || errkind == FindingKind::too_few_arguments) {
     m.append("; this call has ").append(std::to_string(found));

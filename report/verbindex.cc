@@ -36,11 +36,11 @@ VerbListing listverbs(const VerbTable& table, const FileTable& files, const std:
   listing.word = std::move(word);
   for (const IndexedVerb& v : indexed) {
     const VerbEntry& entry = table.verbs[static_cast<std::size_t>(v.verb)];
-    ListedVerb verb{entry.name, files.place(entry.file, entry.line), {}, {}};
-    for (const long w : v.words) verb.words.push_back(table.words[static_cast<std::size_t>(w)].word);
+    ListedVerb verb{std::string(entry.name()), files.place(entry.file, entry.line), {}, {}};
+    for (const long w : v.words) verb.words.emplace_back(table.words[static_cast<std::size_t>(w)].word());
     for (const long a : v.actions) {
       const ActionEntry& action = table.actions[static_cast<std::size_t>(a)];
-      verb.actions.push_back(ListedAction{action.kind, action.name, action.preposition, files.place(action.file, action.line)});
+      verb.actions.push_back(ListedAction{action.kind, std::string(action.name()), std::string(action.preposition()), files.place(action.file, action.line)});
     }
     listing.verbs.push_back(std::move(verb));
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,13 +185,73 @@ TEST(ActionIndex, SkipsDiscardedEntries) {
   }
 }
 
+// The entries that an add returns, in the order it gives them.
+std::vector<long> listed(const SameName& same) { return std::vector<long>(same.begin(), same.end()); }
+
+// Each add returns every entry of its name so far, in index order, however
+// the names interleave: short and long names (past the keys a slot holds),
+// the empty one, names equal but for case, and one name of many entries.
 TEST(ActionIndex, AddReturnsTheEntriesOfTheSameName) {
-  ActionIndex index;
-  index.add("Take", 0, ActionKind::doaction);
-  index.add("Drop", 1, ActionKind::doaction);
-  EXPECT_EQ(index.add("Take", 2, ActionKind::ioaction), (std::vector<long>{0, 2}));
-  EXPECT_EQ(index.add("", 3, ActionKind::doaction), (std::vector<long>{3}));
-  EXPECT_EQ(index.add("Tak", 4, ActionKind::doaction), (std::vector<long>{4}));
+  const std::string longname(40, 'q');
+  const struct {
+    std::string name;
+    std::vector<long> same;
+  } adds[] = {
+      {"Take", {0}},
+      {"Drop", {1}},
+      {"Take", {0, 2}},
+      {"", {3}},
+      {"Tak", {4}},
+      {longname, {5}},
+      {"TAKE", {6}},
+      {"Take", {0, 2, 7}},
+      {longname, {5, 8}},
+      {"", {3, 9}},
+      {"Take", {0, 2, 7, 10}},
+      {longname + "r", {11}},
+      {"Drop", {1, 12}},
+  };
+  for (const Rules* rules : {&kClassic, &kCompiler}) {
+    ActionIndex index(*rules);
+    long i = 0;
+    for (const auto& a : adds) {
+      const SameName same = index.add(a.name, i, ActionKind::doaction);
+      EXPECT_EQ(listed(same), a.same) << i;
+      EXPECT_EQ(listed(same), a.same) << i << " walked again";
+      ++i;
+    }
+  }
+  EXPECT_EQ(listed(SameName()), std::vector<long>{});
+}
+
+// The table keeps every text of its entries, of any length up to a line
+// piece's and past the pool's block, whatever was kept before, and an
+// action's preposition right after its name.
+TEST(VerbTable, KeepsTheTextsOfItsEntries) {
+  VerbTable table;
+  std::vector<std::string> words, names, preps;
+  const std::size_t sizes[] = {0, 1, 15, 16, 4000, 16383, 16384, 16385, 40000, 65535, 3, 0, 70};
+  for (int round = 0; round < 40; ++round) {
+    for (const std::size_t size : sizes) {
+      const char c = static_cast<char>('a' + (words.size() % 26));
+      words.push_back(std::string(size, c));
+      names.push_back(std::string(size / 2, static_cast<char>(c + 1)));
+      preps.push_back(words.size() % 3 == 0 ? std::string() : std::string(size / 3 + 1, 'P'));
+      table.addword(words.back(), -1);
+      table.addaction(names.back(), ActionKind::ioaction, -1, 0, 0, preps.back());
+    }
+  }
+  table.addverb("takeVerb", 2, std::numeric_limits<long>::max());
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    ASSERT_EQ(table.words[k].word(), words[k]) << k;
+    ASSERT_EQ(table.actions[k].name(), names[k]) << k;
+    ASSERT_EQ(table.actions[k].preposition(), preps[k]) << k;
+  }
+  EXPECT_EQ(table.verbs[0].name(), "takeVerb");
+  // A line past what 32 bits hold (where `long` holds more) is kept as the
+  // last one they do.
+  EXPECT_EQ(table.verbs[0].line, 2147483647);
+  EXPECT_EQ(table.verbs[0].file, 2);
 }
 
 // What each method of each kind of action takes, the actor included: the
@@ -240,15 +301,39 @@ TEST(VerbTable, DiscardedVerbsLeaveBothIndexes) {
   EXPECT_EQ(table.actionindex.folded("TAKE(a)"), 3);
 }
 
+// Each verb name's `same` chains the later entries with its word, in index
+// order, through every growth of the word slots.
 TEST(WordGroups, ListsLaterEqualWordsInOrder) {
-  WordGroups groups;
-  const std::vector<std::string> words = {"take", "get", "take", "Take", "take", "get"};
-  for (std::size_t i = 0; i < words.size(); ++i) groups.add(words[i], static_cast<long>(i));
-  const std::vector<std::vector<long>> later = {{2, 4}, {5}, {4}, {}, {}, {}};
+  VerbTable table;
+  std::vector<std::string> words = {"take", "get", "take", "Take", "take", "get", "", ""};
+  std::vector<std::vector<long>> later = {{2, 4}, {5}, {4}, {}, {}, {}, {7}, {}};
+  // Many distinct words, each twice, to grow the slots.
+  for (long k = 0; k < 300; ++k) {
+    const long at = static_cast<long>(words.size());
+    words.push_back("w" + std::to_string(k));
+    later.push_back({at + 300});
+  }
+  for (long k = 0; k < 300; ++k) {
+    words.push_back("w" + std::to_string(k));
+    later.emplace_back();
+  }
+  for (const std::string& w : words) table.addword(w, -1);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::vector<long> got(groups.later_begin(static_cast<long>(i)), groups.later_end(static_cast<long>(i)));
+    std::vector<long> got;
+    for (long j = table.words[i].same; j >= 0; j = table.words[static_cast<std::size_t>(j)].same) got.push_back(j);
     EXPECT_EQ(got, later[i]) << i;
   }
+}
+
+// Words that differ are never chained, though among as many as a large game
+// holds some share the 32 bits of a slot's hash.
+TEST(WordGroups, ChainsNoDifferentWords) {
+  VerbTable table;
+  const long n = 200000;
+  for (long k = 0; k < n; ++k) table.addword("v" + std::to_string(k), -1);
+  long chained = 0;
+  for (const WordEntry& w : table.words) chained += w.same >= 0 ? 1 : 0;
+  EXPECT_EQ(chained, 0);
 }
 
 }  // namespace

@@ -98,7 +98,10 @@ const std::vector<Event>& events() {
       {"names begin", [](Game& g) { g.r.events.namesbegin(); }, "namesbegin"},
       {"duplicate name",
        [](Game& g) {
-         g.r.events.duplicatename(WordEntry{"get", g.take, 0, 3}, WordEntry{"get", g.drop, 1, 9});
+         const long first = g.r.table.addword("get", g.take, 0, 3);
+         const long second = g.r.table.addword("get", g.drop, 1, 9);
+         g.r.events.duplicatename(g.r.table.words[static_cast<std::size_t>(first)],
+                                  g.r.table.words[static_cast<std::size_t>(second)]);
        },
        "duplicatename get takeVerb@GAME.T dropVerb@LIB.T"},
       {"write failed", [](Game& g) { writefailed(g.r.out, "PALDRUNE.LST"); },

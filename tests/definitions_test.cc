@@ -99,7 +99,7 @@ void expectverbnames(bool compiler, const char* text, const std::vector<std::str
   const bool fatal = fault > 0;
   std::vector<std::string> words;
   for (const WordEntry& w : d.table.words) {
-    words.push_back(w.word);
+    words.push_back(std::string(w.word()));
     EXPECT_EQ(w.verb, d.take) << reading << text;
   }
   EXPECT_EQ(words, expected) << reading << text;
@@ -153,7 +153,7 @@ TEST(Verbnames, AppendToTheTable) {
   verbnames(d.work, get, "verb = none\n");
   ASSERT_EQ(d.table.words.size(), 3u);
   EXPECT_EQ(d.table.words[0].verb, d.take);
-  EXPECT_EQ(d.table.words[2].word, "grab");
+  EXPECT_EQ(d.table.words[2].word(), "grab");
   EXPECT_EQ(d.table.words[2].verb, get);
   d.flush();
   EXPECT_EQ(d.list, "verb = 'take'\nverb = 'get' 'grab'\nverb = none\n");
@@ -174,7 +174,7 @@ void expectverbaction(bool compiler, const char* text, const char* name, long fa
   ASSERT_EQ(d.table.actions.size(), name != nullptr ? 1u : 0u) << reading << text;
   if (name != nullptr) {
     const ActionKind kind = disambig ? ActionKind::ioaction_dobj_first : keywordkind(text);
-    EXPECT_EQ(d.table.actions[0].name, name) << reading << text;
+    EXPECT_EQ(d.table.actions[0].name(), name) << reading << text;
     EXPECT_EQ(d.table.actions[0].kind, kind) << reading << text;
     EXPECT_EQ(d.table.actions[0].verb, d.take) << reading << text;
     const ActionIndex::Found found = d.table.actionindex.lookup(name);
@@ -356,7 +356,7 @@ TEST(Newverb, DefineVerbLine) {
     r.flush();
     EXPECT_EQ(r.list, c.line) << c.ident;
     ASSERT_EQ(r.table.verbs.size(), 2u);
-    EXPECT_EQ(r.table.verbs[1].name, c.ident);
+    EXPECT_EQ(r.table.verbs[1].name(), c.ident);
     EXPECT_EQ(r.table.verbs[1].file, 1);
   }
 }
@@ -466,7 +466,7 @@ TEST(Verbaction, KeepsItsLineAndPreposition) {
       d.at.line = 34;
       actionline(compiler ? d.tads : d.work, d.take, c.text);
       ASSERT_EQ(d.table.actions.size(), 1u) << c.text;
-      EXPECT_EQ(d.table.actions[0].preposition, compiler ? c.compiler : c.classic) << c.text << compiler;
+      EXPECT_EQ(d.table.actions[0].preposition(), compiler ? c.compiler : c.classic) << c.text << compiler;
       EXPECT_EQ(d.table.actions[0].line, 34) << c.text;
     }
   }
@@ -551,7 +551,7 @@ TEST(Headertest, Table) {
       d.flush();
       ASSERT_EQ(d.table.verbs.size(), expected != nullptr ? 2u : 1u) << reading << c.line;
       if (expected != nullptr) {
-        EXPECT_EQ(d.table.verbs[1].name, expected) << reading << c.line;
+        EXPECT_EQ(d.table.verbs[1].name(), expected) << reading << c.line;
         EXPECT_NE(d.list.find(std::string("Define VERB: ") + expected), std::string::npos) << reading << c.line;
       } else {
         EXPECT_EQ(d.list, "") << reading << c.line;

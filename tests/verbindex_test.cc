@@ -16,10 +16,10 @@ namespace {
 std::vector<std::string> shown(const VerbTable& table, std::optional<std::string_view> word) {
   std::vector<std::string> out;
   for (const IndexedVerb& v : indexverbs(table, word)) {
-    std::string line = table.verbs[static_cast<std::size_t>(v.verb)].name + ":";
-    for (const long w : v.words) line += " " + table.words[static_cast<std::size_t>(w)].word;
+    std::string line = std::string(table.verbs[static_cast<std::size_t>(v.verb)].name()) + ":";
+    for (const long w : v.words) line.append(" ").append(table.words[static_cast<std::size_t>(w)].word());
     line += " /";
-    for (const long a : v.actions) line += " " + table.actions[static_cast<std::size_t>(a)].name;
+    for (const long a : v.actions) line.append(" ").append(table.actions[static_cast<std::size_t>(a)].name());
     out.push_back(line);
   }
   return out;
@@ -52,7 +52,8 @@ VerbTable game() {
   t.discardnames(put);
   t.addword("put", put);
   t.addaction("PutIn", ActionKind::ioaction, put, 1, 32, "inPrep");
-  t.discardaction(t.addaction("PutOn", ActionKind::ioaction, put).back());
+  t.addaction("PutOn", ActionKind::ioaction, put);
+  t.discardaction(static_cast<long>(t.actions.size()) - 1);
   t.addverb("waitVerb", 1, 40);
   return t;
 }

@@ -133,7 +133,7 @@ bool modifyverb(Checking& c, long& verb, const char* after) {
   if (ident.empty() || !verbident(rules, ident)) return false;
   for (long v = static_cast<long>(c.table.verbs.size()) - 1; v >= 0; --v) {
     const VerbEntry& entry = c.table.verbs[static_cast<std::size_t>(v)];
-    if (entry.live && entry.name == ident) {
+    if (entry.live && entry.name() == ident) {
       c.events.verbheader(c.at, ident, true);
       verb = v;
       return true;
@@ -146,7 +146,7 @@ bool modifyverb(Checking& c, long& verb, const char* after) {
 long newverb(Checking& c, std::string_view ident) {
   long n = -1;
   try {
-    n = c.table.addverb(std::string(ident), c.at.file, c.at.line);
+    n = c.table.addverb(ident, c.at.file, c.at.line);
   } catch (const std::bad_alloc&) {
     c.events.outofmemory(c.at, FatalCode::no_memory_for_verb);
   }
@@ -176,7 +176,7 @@ void verbnames(Checking& c, long verb, const char* text) {
     if (w.status == QuotedWord::unclosed) quotestop(c, false, verb, text, FatalCode::unclosed_verb_name);
     if (w.status == QuotedWord::blank) quotestop(c, false, verb, text, FatalCode::blank_verb_name);
     try {
-      c.table.addword(std::string(w.start, w.length), verb, c.at.file, c.at.line);
+      c.table.addword(std::string_view(w.start, w.length), verb, c.at.file, c.at.line);
     } catch (const std::bad_alloc&) {
       c.events.outofmemory(c.at, FatalCode::no_memory_for_verb_name);
     }
@@ -206,23 +206,26 @@ void verbaction(Checking& c, long verb, ActionKind kind, const char* text) {
     kind = ActionKind::ioaction_dobj_first;
   }
   const std::string_view prep = kind == ActionKind::doaction ? std::string_view() : preposition(c.rules, text, quote);
-  const std::vector<long>* same = nullptr;
+  SameName same;
   try {
-    same = &c.table.addaction(name, kind, verb, c.at.file, c.at.line, prep);
+    same = c.table.addaction(name, kind, verb, c.at.file, c.at.line, prep);
   } catch (const std::bad_alloc&) {
     c.events.outofmemory(c.at, FatalCode::no_memory_for_action);
   }
+  // The entries of the name before the new one, the last.
+  const long added = static_cast<long>(c.table.actions.size()) - 1;
   if (c.rules.redefines) {
     // The verb's earlier action of this name is redefined: the new one takes
     // its place. The definitions before the first verb header are one verb's
     // too.
-    for (std::size_t k = 0; k + 1 < same->size(); ++k) {
-      const long e = (*same)[k];
+    for (const long e : same) {
+      if (e == added) break;
       if (c.table.actions[static_cast<std::size_t>(e)].verb == verb) c.table.discardaction(e);
     }
   }
-  for (std::size_t k = 0; k + 1 < same->size(); ++k) {
-    const ActionEntry& entry = c.table.actions[static_cast<std::size_t>((*same)[k])];
+  for (const long e : same) {
+    if (e == added) break;
+    const ActionEntry& entry = c.table.actions[static_cast<std::size_t>(e)];
     if (!entry.live) continue;
     const long other = entry.verb;
     if (other == verb) continue;

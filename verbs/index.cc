@@ -25,7 +25,7 @@ std::vector<IndexedVerb> indexverbs(const VerbTable& table, std::optional<std::s
     if (!entry.live || entry.verb < 0) continue;
     const auto v = static_cast<std::size_t>(entry.verb);
     all[v].words.push_back(static_cast<long>(w));
-    if (word.has_value() && sameword(entry.word, *word)) owns[v] = true;
+    if (word.has_value() && sameword(entry.word(), *word)) owns[v] = true;
   }
   for (std::size_t a = 0; a < table.actions.size(); ++a) {
     const ActionEntry& entry = table.actions[a];
@@ -36,7 +36,7 @@ std::vector<IndexedVerb> indexverbs(const VerbTable& table, std::optional<std::s
     if (table.verbs[v].live && owns[v]) listed.push_back(std::move(all[v]));
   }
   std::stable_sort(listed.begin(), listed.end(), [&table](const IndexedVerb& a, const IndexedVerb& b) {
-    return table.verbs[static_cast<std::size_t>(a.verb)].name < table.verbs[static_cast<std::size_t>(b.verb)].name;
+    return table.verbs[static_cast<std::size_t>(a.verb)].name() < table.verbs[static_cast<std::size_t>(b.verb)].name();
   });
   return listed;
 }

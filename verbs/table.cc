@@ -34,6 +34,30 @@ void regrow(std::vector<Slot>& slots, Free free) {
 
 }  // namespace
 
+const char* TextPool::keep(std::string_view text, std::string_view more) {
+  const std::size_t size = text.size() + more.size();
+  if (size == 0) return "";  // a text is never null: it may go to memcmp
+  char* kept = nullptr;
+  if (size > kBlock / 4) {
+    // A long text takes a block of its own, and the last block's free end
+    // stays for the next short ones.
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    kept = blocks_.back().get();
+  } else {
+    if (size > left_) {
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+      free_ = blocks_.back().get();
+      left_ = kBlock;
+    }
+    kept = free_;
+    free_ += size;
+    left_ -= size;
+  }
+  if (!text.empty()) std::memcpy(kept, text.data(), text.size());
+  if (!more.empty()) std::memcpy(kept + text.size(), more.data(), more.size());
+  return kept;
+}
+
 std::size_t NameIds::slot_of(std::string_view name, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -97,18 +121,22 @@ const typename NameIndex<Keys>::Slot* NameIndex<Keys>::find(const char* text, st
 }
 
 template <class Keys>
-const std::vector<long>& NameIndex<Keys>::add(std::string_view name, long index, ActionKind kind, bool& fresh) {
+SameName NameIndex<Keys>::add(std::string_view name, long index, ActionKind kind, bool& fresh) {
   const std::uint64_t hash = NameIndex::hash(name);
+  const auto entry = static_cast<std::uint32_t>(index);
+  if (links_.size() <= entry) links_.resize(std::size_t{entry} + 1, kEmpty);
   if (const Slot* found = find(name.data(), name.size(), hash)) {
     fresh = false;
     Slot* slot = const_cast<Slot*>(found);
     if (slot->first == kDead) {
-      slot->first = static_cast<std::uint32_t>(index);
+      slot->first = entry;
       slot->kind = kind;
     }
-    auto& group = groups_[slot->group];
-    group.push_back(index);
-    return group;
+    // Into the ring after the last entry, before the first.
+    links_[entry] = links_[slot->last];
+    links_[slot->last] = entry;
+    slot->last = entry;
+    return SameName(links_, entry);
   }
   fresh = true;
   // Two bits of the filter for each name, as maybe() reads them.
@@ -117,10 +145,10 @@ const std::vector<long>& NameIndex<Keys>::add(std::string_view name, long index,
   }
   Slot slot;
   slot.hash = static_cast<std::uint32_t>(hash);
-  slot.first = static_cast<std::uint32_t>(index);
+  slot.first = entry;
   slot.length = static_cast<std::uint16_t>(name.size());
   slot.kind = kind;
-  slot.group = static_cast<std::uint32_t>(groups_.size());
+  slot.last = entry;
   if (name.size() <= kInline) {
     for (std::size_t k = 0; k < name.size(); ++k) slot.keys[k] = Keys::key(name[k]);
   } else {
@@ -132,8 +160,8 @@ const std::vector<long>& NameIndex<Keys>::add(std::string_view name, long index,
   while (slots_[i].first != kEmpty) i = (i + 1) & mask;
   slots_[i] = slot;
   if (4 * ++used_ > 3 * slots_.size()) grow();
-  groups_.push_back({index});
-  return groups_.back();
+  links_[entry] = entry;  // a ring of one
+  return SameName(links_, entry);
 }
 
 template <class Keys>
@@ -147,10 +175,11 @@ void NameIndex<Keys>::discard(const std::deque<ActionEntry>& entries, std::strin
   if (slot == nullptr || slot->first != static_cast<std::uint32_t>(index)) return;
   // The next live entry of the name is the first now; its slot stays taken.
   slot->first = kDead;
-  for (const long e : groups_[slot->group]) {
-    const ActionEntry& entry = entries[static_cast<std::size_t>(e)];
-    if (e > index && entry.live) {
-      slot->first = static_cast<std::uint32_t>(e);
+  // The later entries of the name follow it in the ring, up to the first.
+  for (std::uint32_t e = links_[static_cast<std::size_t>(index)]; e > static_cast<std::uint32_t>(index); e = links_[e]) {
+    const ActionEntry& entry = entries[e];
+    if (entry.live) {
+      slot->first = e;
       slot->kind = entry.kind;
       break;
     }
@@ -160,13 +189,13 @@ void NameIndex<Keys>::discard(const std::deque<ActionEntry>& entries, std::strin
 template class NameIndex<ExactKeys>;
 template class NameIndex<FoldedKeys>;
 
-const std::vector<long>& ActionIndex::add(std::string_view name, long index, ActionKind kind) {
+SameName ActionIndex::add(std::string_view name, long index, ActionKind kind) {
   bool fresh = false;
   if (folding_) {
     folded_.add(name, index, kind, fresh);
     if (fresh) folded_.note(name);
   }
-  const std::vector<long>& same = exact_.add(name, index, kind, fresh);
+  const SameName same = exact_.add(name, index, kind, fresh);
   if (!fresh) return same;
   bool odd = false;
   for (const char c : name) odd = odd || !name_.has(c);
@@ -218,30 +247,33 @@ long ActionIndex::folded(const char* text) const {
 }
 
 void ActionIndex::discard(const std::deque<ActionEntry>& entries, long index) {
-  const std::string_view name = entries[static_cast<std::size_t>(index)].name;
+  const std::string_view name = entries[static_cast<std::size_t>(index)].name();
   if (folding_) folded_.discard(entries, name, index);
   exact_.discard(entries, name, index);
 }
 
-void WordGroups::add(const std::string& word, long index) {
-  bool fresh = false;
-  const long id = words_.insert(word, fresh);
-  if (fresh) groups_.emplace_back();
-  auto& group = groups_[static_cast<std::size_t>(id)];
-  group_.resize(static_cast<std::size_t>(index) + 1, -1);
-  position_.resize(static_cast<std::size_t>(index) + 1, -1);
-  group_[static_cast<std::size_t>(index)] = id;
-  position_[static_cast<std::size_t>(index)] = static_cast<long>(group.size());
-  group.push_back(index);
+void WordGroups::add(std::deque<WordEntry>& words, long index) {
+  const std::string_view word = words[static_cast<std::size_t>(index)].word();
+  const std::uint32_t hash = namehash(word);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.last == kEmpty) {
+      slot = Slot{hash, static_cast<std::uint32_t>(index)};
+      if (4 * ++used_ > 3 * slots_.size()) grow();
+      return;
+    }
+    if (slot.hash != hash) continue;
+    WordEntry& last = words[slot.last];
+    if (last.word() != word) continue;
+    last.same = static_cast<std::int32_t>(index);
+    slot.last = static_cast<std::uint32_t>(index);
+    return;
+  }
 }
 
-std::vector<long>::const_iterator WordGroups::later_begin(long index) const {
-  const auto& group = groups_[static_cast<std::size_t>(group_[static_cast<std::size_t>(index)])];
-  return group.begin() + position_[static_cast<std::size_t>(index)] + 1;
-}
-
-std::vector<long>::const_iterator WordGroups::later_end(long index) const {
-  return groups_[static_cast<std::size_t>(group_[static_cast<std::size_t>(index)])].end();
+void WordGroups::grow() {
+  regrow(slots_, [](const Slot& slot) { return slot.last == kEmpty; });
 }
 
 namespace {
@@ -259,25 +291,44 @@ void link(Entries& entries, EntryChain& chain, long index) {
 
 }  // namespace
 
-long VerbTable::addverb(std::string name, long file, long line) {
-  verbs.push_back(VerbEntry{std::move(name), file, true, line});
+long VerbTable::addverb(std::string_view name, long file, long line) {
+  VerbEntry entry;
+  entry.text = text_.keep(name);
+  entry.length = static_cast<std::uint16_t>(name.size());
+  entry.file = fit32(file);
+  entry.line = fit32(line);
+  verbs.push_back(entry);
   owned_.emplace_back();
   return static_cast<long>(verbs.size()) - 1;
 }
 
-long VerbTable::addword(std::string word, long verb, long file, long line) {
+long VerbTable::addword(std::string_view word, long verb, long file, long line) {
   const long index = static_cast<long>(words.size());
-  wordgroups.add(word, index);
-  words.push_back(WordEntry{std::move(word), verb, file, line});
+  WordEntry entry;
+  entry.text = text_.keep(word);
+  entry.length = static_cast<std::uint16_t>(word.size());
+  entry.verb = fit32(verb);
+  entry.file = fit32(file);
+  entry.line = fit32(line);
+  words.push_back(entry);
+  wordgroups.add(words, index);
   link(words, owned_[static_cast<std::size_t>(verb + 1)].words, index);
   return index;
 }
 
-const std::vector<long>& VerbTable::addaction(std::string_view name, ActionKind kind, long verb, long file, long line,
-                                              std::string_view preposition) {
+SameName VerbTable::addaction(std::string_view name, ActionKind kind, long verb, long file, long line,
+                              std::string_view preposition) {
   const long index = static_cast<long>(actions.size());
-  const std::vector<long>& same = actionindex.add(name, index, kind);
-  actions.push_back(ActionEntry{std::string(name), verb, file, line, kind, true, -1, std::string(preposition)});
+  const SameName same = actionindex.add(name, index, kind);
+  ActionEntry entry;
+  entry.text = text_.keep(name, preposition);
+  entry.length = static_cast<std::uint16_t>(name.size());
+  entry.preplength = static_cast<std::uint16_t>(preposition.size());
+  entry.verb = fit32(verb);
+  entry.file = fit32(file);
+  entry.line = fit32(line);
+  entry.kind = kind;
+  actions.push_back(entry);
   link(actions, owned_[static_cast<std::size_t>(verb + 1)].actions, index);
   return same;
 }
@@ -285,7 +336,7 @@ const std::vector<long>& VerbTable::addaction(std::string_view name, ActionKind 
 void VerbTable::discardverbs(std::string_view name) {
   for (std::size_t v = 0; v < verbs.size(); ++v) {
     VerbEntry& entry = verbs[v];
-    if (!entry.live || entry.name != name) continue;
+    if (!entry.live || entry.name() != name) continue;
     entry.live = false;
     discardnames(static_cast<long>(v));
     for (long a = owned_[v + 1].actions.first; a >= 0; a = actions[static_cast<std::size_t>(a)].next) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,46 @@
 
 namespace paldrune {
 
+// The texts of a table's entries: copies that stay where they are for the
+// pool's life, packed in blocks of 64 KiB (a longer text takes a block of
+// its own), so that an entry holds a pointer and a length in place of a
+// string of its own.
+class TextPool {
+ public:
+  TextPool() = default;
+  TextPool(TextPool&&) = default;
+  TextPool& operator=(TextPool&&) = default;
+  TextPool(const TextPool&) = delete;  // the entries point into this pool's blocks
+  TextPool& operator=(const TextPool&) = delete;
+
+  // A copy of `text` followed by one of `more`; "" when both are empty.
+  const char* keep(std::string_view text, std::string_view more = {});
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;  // the unused end of the last block of kBlock bytes
+  std::size_t left_ = 0;  // its length
+};
+
+// The entries keep a file-table index, a line and an entry index in 32 bits:
+// a run of more than 2^31 verbs, names or actions, or of more files, does not
+// fit in memory, and a line past 2^31 - 1 (a source file of over 2 GiB of line
+// ends) is kept as 2^31 - 1, as `long` holds no more on Windows either.
+constexpr std::int32_t fit32(long value) {
+  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(value);
+}
+
 // One verb object, such as takeVerb.
 struct VerbEntry {
-  std::string name;  // identifier as written in its header
-  long file;         // file-table index of the file that holds the header
-  bool live = true;  // false once a replacing header has discarded it
-  long line = 0;     // the header's line, as an editor counts it (0 where the run counts none)
+  const char* text = "";  // the name, in the table's pool
+  std::int32_t file = 0;       // file-table index of the file that holds the header
+  std::int32_t line = 0;       // the header's line, as an editor counts it (0 where the run counts none)
+  std::uint16_t length = 0;    // of the name, at most 65535 bytes (a header is read from one line piece)
+  bool live = true;            // false once a replacing header has discarded it
+
+  // The identifier as written in its header.
+  std::string_view name() const { return {text, length}; }
 };
 
 // The entries of one verb in a table of entries, linked through their
@@ -37,12 +72,17 @@ struct EntryChain {
 
 // One verb name: a vocabulary word of a verb.
 struct WordEntry {
-  std::string word;  // the quoted word without its edge blanks; may be empty
-  long verb;         // index in VerbTable::verbs of its verb; -1 before the first header
-  long file = 0;     // file-table index of the file of its verb line
-  long line = 0;     // that line, as an editor counts it
-  bool live = true;  // false once discarded with its verb or its verb's names
-  std::int32_t next = -1;  // the next entry of the same verb: in the padding after `live`
+  const char* text = "";  // the word, in the table's pool
+  std::int32_t verb = -1;      // index in VerbTable::verbs of its verb; -1 before the first header
+  std::int32_t file = 0;       // file-table index of the file of its verb line
+  std::int32_t line = 0;       // that line, as an editor counts it
+  std::int32_t next = -1;      // the next entry of the same verb
+  std::int32_t same = -1;      // the next entry with the same word, live or not (WordGroups)
+  std::uint16_t length = 0;    // of the word, at most 65535 bytes (read from one line piece)
+  bool live = true;            // false once discarded with its verb or its verb's names
+
+  // The quoted word without its edge blanks; may be empty.
+  std::string_view word() const { return {text, length}; }
 };
 
 // What a verb action is, by the line that defines it: which methods it has
@@ -70,16 +110,21 @@ constexpr long arguments(ActionKind kind, CallForm form) {
 
 // One verb action, from a doAction or ioAction line.
 struct ActionEntry {
-  std::string name;  // the quoted action name without its edge blanks
-  long verb;         // index in VerbTable::verbs of its verb; -1 before the first header
-  long file = 0;     // file-table index of the file of its doAction or ioAction line
-  long line = 0;     // that line, as an editor counts it
+  const char* text = "";  // the name and then the preposition, in the table's pool
+  std::int32_t verb = -1;      // index in VerbTable::verbs of its verb; -1 before the first header
+  std::int32_t file = 0;       // file-table index of the file of its doAction or ioAction line
+  std::int32_t line = 0;       // that line, as an editor counts it
+  std::int32_t next = -1;      // the next entry of the same verb
+  std::uint16_t length = 0;    // of the name, and of the preposition: each at most 65535 bytes,
+  std::uint16_t preplength = 0;  // as both are read from one line piece
   ActionKind kind = ActionKind::doaction;
   bool live = true;  // false once discarded with its verb or redefined in it
-  std::int32_t next = -1;  // the next entry of the same verb
+
+  // The quoted action name without its edge blanks.
+  std::string_view name() const { return {text, length}; }
   // An ioAction's preposition, as its parentheses hold it without their
   // edge blanks ("inPrep"); "" for a doAction and for none given.
-  std::string preposition = {};
+  std::string_view preposition() const { return {text + length, preplength}; }
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
@@ -120,6 +165,49 @@ struct FoldedKeys {
   static char key(char c) { return to_lower(c); }
 };
 
+// The entries that share a name in a name index, in index order: a walk of
+// the index's ring of them from the entry after the last one, the first.
+class SameName {
+ public:
+  class iterator {
+   public:
+    using value_type = long;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(const std::vector<std::uint32_t>* links, std::uint32_t at, std::uint32_t last)
+        : links_(links), at_(at), last_(last) {}
+    long operator*() const { return static_cast<long>(at_); }
+    iterator& operator++() {
+      at_ = at_ == last_ ? kEnd : (*links_)[at_];
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const std::vector<std::uint32_t>* links_ = nullptr;
+    std::uint32_t at_ = kEnd;
+    std::uint32_t last_ = kEnd;
+  };
+
+  // No entries.
+  SameName() = default;
+  // The ring of `links` that holds entry `last`, the last of its name.
+  SameName(const std::vector<std::uint32_t>& links, std::uint32_t last) : links_(&links), last_(last) {}
+
+  iterator begin() const { return links_ == nullptr ? end() : iterator(links_, (*links_)[last_], last_); }
+  iterator end() const { return iterator(links_, kEnd, last_); }
+
+ private:
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFF;
+  const std::vector<std::uint32_t>* links_ = nullptr;
+  std::uint32_t last_ = kEnd;
+};
+
 // The entries of a table grouped by their names as `Keys` compares them,
 // through an open-addressing hash table of 32-byte slots: each name's slot
 // holds the lowest live entry of the name and its kind, and the name itself
@@ -141,7 +229,7 @@ class NameIndex {
     std::uint32_t hash = 0;
     std::uint32_t first = kEmpty;  // lowest live entry with the name; kEmpty: a free slot, kDead: none live
     std::uint32_t start = 0;       // the name's keys in pool_, when it is long
-    std::uint32_t group = 0;       // its entries in groups_
+    std::uint32_t last = 0;        // the last entry with the name, live or not
     std::uint16_t length = 0;
     ActionKind kind = ActionKind::doaction;  // of the first live entry
     char keys[kInline] = {};       // the name's keys, when it is short
@@ -166,7 +254,7 @@ class NameIndex {
   // 65535 bytes. Entries must be added in rising index order. Returns every
   // entry with that name, in index order, the new one last (valid until the
   // next add), and sets `fresh` when the name is new to the index.
-  const std::vector<long>& add(std::string_view name, long index, ActionKind kind, bool& fresh);
+  SameName add(std::string_view name, long index, ActionKind kind, bool& fresh);
 
   // Entry `index` of `entries`, named `name`, is no longer live there: the
   // next live entry of the name, if any, takes its place in the look-ups.
@@ -195,7 +283,9 @@ class NameIndex {
   std::size_t used_ = 0;                             // slots that hold a name
   std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
   std::string pool_;                        // the keys of the names longer than kInline
-  std::vector<std::vector<long>> groups_;   // group -> the entries of one name, in index order
+  // entry -> the next entry with its name, the last one's going back to the
+  // first: each name's entries in a ring, in index order.
+  std::vector<std::uint32_t> links_;
   bool leads_[256] = {};                    // noted first keys
   std::uint64_t lengths_ = 0;               // bit n: a noted name has n bytes (bit 63: 63 or more)
 };
@@ -222,7 +312,7 @@ class ActionIndex {
   // 65535 bytes (a name is read from one line piece). Entries must be added
   // in rising index order. Returns every entry with that name, in index
   // order: the earlier ones, then `index` itself; valid until the next add.
-  const std::vector<long>& add(std::string_view name, long index, ActionKind kind);
+  SameName add(std::string_view name, long index, ActionKind kind);
 
   // The entry that a call names, with its kind and the length of its name,
   // so that a call needs no look into the action table itself.
@@ -256,21 +346,26 @@ class ActionIndex {
 };
 
 // Equal verb names in groups, so that every pair of equal names can be listed
-// without comparing all pairs.
+// without comparing all pairs: the entries of each word are chained through
+// their `same`, in index order, and a hash table of 8-byte slots, keyed by
+// the entries' own words, holds the last entry of each word.
 class WordGroups {
  public:
-  // Records entry `index` (added in rising order) with the word `word`.
-  void add(const std::string& word, long index);
-  // The entries with the same word as entry `index` that come after it, in
-  // index order.
-  std::vector<long>::const_iterator later_begin(long index) const;
-  std::vector<long>::const_iterator later_end(long index) const;
+  // Links entry `index` of `words` (added in rising order) after the last
+  // earlier entry with the same word.
+  void add(std::deque<WordEntry>& words, long index);
 
  private:
-  NameIds words_;                         // word -> its group
-  std::vector<std::vector<long>> groups_;
-  std::vector<long> group_;     // entry -> its group
-  std::vector<long> position_;  // entry -> its place in the group
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t last = kEmpty;  // the last entry with the word; kEmpty: a free slot
+  };
+  // Doubles the slots, keeping them at most three quarters full.
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::size_t used_ = 0;                             // slots that hold a word
 };
 
 // The three tables and their look-up structures, kept in step: entries are
@@ -284,16 +379,16 @@ class VerbTable {
 
   // Appends the verb object `name`, whose header is at line `line` of file
   // entry `file`; returns its index.
-  long addverb(std::string name, long file, long line = 0);
+  long addverb(std::string_view name, long file, long line = 0);
   // Appends the verb name `word` of verb `verb` (-1 before the first
   // header), from line `line` of file entry `file`; returns its index.
-  long addword(std::string word, long verb, long file = 0, long line = 0);
+  long addword(std::string_view word, long verb, long file = 0, long line = 0);
   // Appends the verb action `name` of kind `kind` of verb `verb`, from line
   // `line` of file entry `file`, with the preposition `preposition` of an
   // ioAction. Returns every entry with that name, in index order, the new
   // one last; valid until the next add.
-  const std::vector<long>& addaction(std::string_view name, ActionKind kind, long verb, long file = 0, long line = 0,
-                                     std::string_view preposition = {});
+  SameName addaction(std::string_view name, ActionKind kind, long verb, long file = 0, long line = 0,
+                     std::string_view preposition = {});
 
   // Marks every live verb named `name` dead, with its verb names and its
   // verb actions.
@@ -310,6 +405,7 @@ class VerbTable {
   WordGroups wordgroups;            // the verb names by their words
 
  private:
+  TextPool text_;  // the entries' names, words and prepositions
   // The verb names and the actions of each verb, by its index + 1 (0 holds
   // those read before the first header), chained through the entries, so
   // that a discard touches only its own.
