@@ -46,6 +46,34 @@ TEST(NameIds, NumbersNamesInOrderThroughEveryGrowth) {
   for (const std::string absent : {"5000", "12 ", "x", "1T \t"}) EXPECT_EQ(ids.find(absent), -1) << absent;
 }
 
+// The verbs of a name, as replace and modify headers find them, against a
+// walk of the table: many names, some given to several verbs, and discards
+// between the adds, through every growth of the slots.
+TEST(VerbTable, VerbsOfANameMatchAWalk) {
+  const std::vector<std::string> names = manynames(700);
+  VerbTable table;
+  const auto walk = [&table](std::string_view name) {
+    for (long v = static_cast<long>(table.verbs.size()) - 1; v >= 0; --v) {
+      const VerbEntry& entry = table.verbs[static_cast<std::size_t>(v)];
+      if (entry.live && entry.name() == name) return v;
+    }
+    return -1L;
+  };
+  for (std::size_t i = 0; i < 6000; ++i) {
+    const std::string& name = names[(i * 7919) % names.size()];
+    if (i % 5 == 3) {
+      table.discardverbs(name);
+      ASSERT_EQ(table.liveverb(name), -1) << i;
+    } else {
+      table.addverb(name, 0, static_cast<long>(i));
+    }
+    if (i % 97 == 0) {
+      for (const std::string& each : names) ASSERT_EQ(table.liveverb(each), walk(each)) << i << " " << each;
+    }
+  }
+  for (const std::string& each : names) EXPECT_EQ(table.liveverb(each), walk(each)) << each;
+}
+
 // In both readings; the compiler reading's folded names as well, through
 // every growth of their slots.
 TEST(ActionIndex, ManyAndLongNamesMatchAWalk) {

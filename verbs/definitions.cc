@@ -131,13 +131,10 @@ bool modifyverb(Checking& c, long& verb, const char* after) {
   while (*end != '\0' && rules.word.has(*end)) ++end;
   const std::string_view ident(p, static_cast<std::size_t>(end - p));
   if (ident.empty() || !verbident(rules, ident)) return false;
-  for (long v = static_cast<long>(c.table.verbs.size()) - 1; v >= 0; --v) {
-    const VerbEntry& entry = c.table.verbs[static_cast<std::size_t>(v)];
-    if (entry.live && entry.name() == ident) {
-      c.events.verbheader(c.at, ident, true);
-      verb = v;
-      return true;
-    }
+  if (const long v = c.table.liveverb(ident); v >= 0) {
+    c.events.verbheader(c.at, ident, true);
+    verb = v;
+    return true;
   }
   verb = newverb(c, ident);
   return true;

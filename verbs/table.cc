@@ -276,6 +276,38 @@ void WordGroups::grow() {
   regrow(slots_, [](const Slot& slot) { return slot.last == kEmpty; });
 }
 
+void VerbNames::add(std::deque<VerbEntry>& verbs, long index) {
+  const std::string_view name = verbs[static_cast<std::size_t>(index)].name();
+  const std::uint32_t hash = namehash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.last == kEmpty) {
+      slot = Slot{hash, static_cast<std::uint32_t>(index)};
+      if (4 * ++used_ > 3 * slots_.size()) grow();
+      return;
+    }
+    if (slot.hash != hash || verbs[slot.last].name() != name) continue;
+    verbs[static_cast<std::size_t>(index)].earlier = static_cast<std::int32_t>(slot.last);
+    slot.last = static_cast<std::uint32_t>(index);
+    return;
+  }
+}
+
+long VerbNames::last(const std::deque<VerbEntry>& verbs, std::string_view name) const {
+  const std::uint32_t hash = namehash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.last == kEmpty) return -1;
+    if (slot.hash == hash && verbs[slot.last].name() == name) return static_cast<long>(slot.last);
+  }
+}
+
+void VerbNames::grow() {
+  regrow(slots_, [](const Slot& slot) { return slot.last == kEmpty; });
+}
+
 namespace {
 
 // Appends entry `index` of `entries` to the chain `chain`.
@@ -299,7 +331,9 @@ long VerbTable::addverb(std::string_view name, long file, long line) {
   entry.line = fit32(line);
   verbs.push_back(entry);
   owned_.emplace_back();
-  return static_cast<long>(verbs.size()) - 1;
+  const long index = static_cast<long>(verbs.size()) - 1;
+  verbnames_.add(verbs, index);
+  return index;
 }
 
 long VerbTable::addword(std::string_view word, long verb, long file, long line) {
@@ -333,10 +367,19 @@ SameName VerbTable::addaction(std::string_view name, ActionKind kind, long verb,
   return same;
 }
 
+long VerbTable::liveverb(std::string_view name) const {
+  long v = verbnames_.last(verbs, name);
+  while (v >= 0 && !verbs[static_cast<std::size_t>(v)].live) v = verbs[static_cast<std::size_t>(v)].earlier;
+  return v;
+}
+
 void VerbTable::discardverbs(std::string_view name) {
-  for (std::size_t v = 0; v < verbs.size(); ++v) {
-    VerbEntry& entry = verbs[v];
-    if (!entry.live || entry.name() != name) continue;
+  // The verbs of the name, last first; a discarded one stays dead, so the
+  // walk stops at the first dead one, before which all are dead too.
+  for (long at = liveverb(name); at >= 0; at = verbs[static_cast<std::size_t>(at)].earlier) {
+    VerbEntry& entry = verbs[static_cast<std::size_t>(at)];
+    if (!entry.live) break;
+    const std::size_t v = static_cast<std::size_t>(at);
     entry.live = false;
     discardnames(static_cast<long>(v));
     for (long a = owned_[v + 1].actions.first; a >= 0; a = actions[static_cast<std::size_t>(a)].next) {

@@ -55,6 +55,7 @@ struct VerbEntry {
   const char* text = "";  // the name, in the table's pool
   std::int32_t file = 0;       // file-table index of the file that holds the header
   std::int32_t line = 0;       // the header's line, as an editor counts it (0 where the run counts none)
+  std::int32_t earlier = -1;   // the verb before it of the same name; -1 none
   std::uint16_t length = 0;    // of the name, at most 65535 bytes (a header is read from one line piece)
   bool live = true;            // false once a replacing header has discarded it
 
@@ -368,6 +369,30 @@ class WordGroups {
   std::size_t used_ = 0;                             // slots that hold a word
 };
 
+// The verbs by their names: the last verb of each name, found through 8-byte
+// slots keyed by the entries' own names, and the earlier ones chained back
+// through VerbEntry::earlier, so that a replace or a modify header finds the
+// verbs of its name without walking the table.
+class VerbNames {
+ public:
+  // Links entry `index` of `verbs` (added in rising order) after the last
+  // earlier entry with the same name.
+  void add(std::deque<VerbEntry>& verbs, long index);
+  // The last entry named `name`; -1 when there is none.
+  long last(const std::deque<VerbEntry>& verbs, std::string_view name) const;
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t last = kEmpty;  // the last entry with the name; kEmpty: a free slot
+  };
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::size_t used_ = 0;                             // slots that hold a name
+};
+
 // The three tables and their look-up structures, kept in step: entries are
 // added and discarded only through these methods, and the index of an entry
 // is its place in its table. The entries are read directly.
@@ -393,6 +418,8 @@ class VerbTable {
   // Marks every live verb named `name` dead, with its verb names and its
   // verb actions.
   void discardverbs(std::string_view name);
+  // The last live verb named `name`; -1 when there is none.
+  long liveverb(std::string_view name) const;
   // Marks the verb names of verb `verb` dead.
   void discardnames(long verb);
   // Marks action entry `index` dead.
@@ -406,6 +433,7 @@ class VerbTable {
 
  private:
   TextPool text_;  // the entries' names, words and prepositions
+  VerbNames verbnames_;
   // The verb names and the actions of each verb, by its index + 1 (0 holds
   // those read before the first header), chained through the entries, so
   // that a discard touches only its own.
