@@ -42,23 +42,94 @@ std::vector<std::string> components(std::string_view path) {
 
 Place placeat(long file, long line) { return Place{static_cast<std::int32_t>(file), static_cast<std::int32_t>(line)}; }
 
-// An action that the parser can call the methods of. Its names stand in
-// the verb table's entries or in the model, which outlive it.
+// An action that the parser can call the methods of: an entry of the verb
+// table's actions, or, with its verb's object, of the model's.
 struct LiveAction {
+  static constexpr std::uint32_t kTable = 0xFFFFFFFF;
+  std::uint32_t entry = 0;
+  std::uint32_t verb = kTable;  // the verb's object for one of the model's
+};
+
+// What an action tells of: its names, which stand in the verb table or in
+// the model, and its places.
+struct ActionView {
   std::string_view name;
   std::string_view verb;
   Place place;
   Place verbplace;
-  ActionKind kind;
+  ActionKind kind = ActionKind::doaction;
   bool verbless = false;  // read before the first verb header: of no verb
 };
 
+// A set of names compared with ASCII letter case folded, which keeps no
+// text of its own: each name's text is that of a number that the caller
+// gives back through `text`.
+class FoldedSet {
+ public:
+  // True when a name the same but for case is in; else `name`, the text of
+  // `id`, goes in.
+  template <class Text>
+  bool insert(std::string_view name, std::uint32_t id, const Text& text) {
+    const std::uint32_t h = hash(name);
+    Slot& slot = slots_[find(name, h, text)];
+    if (slot.id != kNone) return false;
+    slot = Slot{h, id};
+    if (4 * ++count_ > 3 * slots_.size()) grow();
+    return true;
+  }
+  template <class Text>
+  bool contains(std::string_view name, const Text& text) const {
+    return slots_[find(name, hash(name), text)].id != kNone;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t id = kNone;
+  };
+  static std::uint32_t hash(std::string_view name) {
+    std::uint32_t h = 2166136261u;  // FNV-1a, of the letters in lower case
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(to_lower(c))) * 16777619u;
+    return h ^ (h >> 15);
+  }
+  template <class Text>
+  std::size_t find(std::string_view name, std::uint32_t h, const Text& text) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.id == kNone) return i;
+      if (slot.hash != h) continue;
+      const std::string_view other = text(slot.id);
+      if (other.size() != name.size()) continue;
+      std::size_t k = 0;
+      while (k < name.size() && to_lower(name[k]) == to_lower(other[k])) ++k;
+      if (k == name.size()) return i;
+    }
+  }
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.id == kNone) continue;
+      std::size_t i = slot.hash & mask;
+      while (slots_[i].id != kNone) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  std::size_t count_ = 0;
+};
+
 // The live actions: the verb table's, then those read on verbs that the
-// table has none for.
+// table has none for. An action's name is known by the model's number of
+// it as a term, or, for one that the model has not, by a number past them.
 class Actions {
  public:
   // `verbs`: the verbs' objects, in the order of their indexes.
-  Actions(const Model& model, const VerbTable& table, const std::vector<std::uint32_t>& verbs) {
+  Actions(const Model& model, const VerbTable& table, const std::vector<std::uint32_t>& verbs)
+      : model_(model), table_(table), terms_(model.terms.size()) {
     // The verbs that the table has actions for, by object.
     std::vector<bool> withactions(model.objects.size(), false);
     std::size_t count = 0;
@@ -75,53 +146,74 @@ class Actions {
       Model::each(model.actions, model.objects[v].actions, [&](const objects::FoundAction& a) { count += a.live ? 1 : 0; });
     }
     all_.reserve(count);
-    for (const ActionEntry& a : table.actions) {
-      if (!a.live) continue;
-      const bool hasverb = a.verb >= 0 && static_cast<std::size_t>(a.verb) < table.verbs.size();
-      const std::string_view verb = hasverb ? std::string_view(table.verbs[static_cast<std::size_t>(a.verb)].name) : "(none)";
-      add(LiveAction{a.name, verb, placeat(a.file, a.line),
-                     placeat(hasverb ? table.verbs[static_cast<std::size_t>(a.verb)].file : a.file, a.line), a.kind, !hasverb});
+    firsts_.resize(terms_);
+    for (std::size_t e = 0; e < table.actions.size(); ++e) {
+      if (table.actions[e].live) add(LiveAction{static_cast<std::uint32_t>(e)});
     }
     for (const std::uint32_t v : verbs) {
       if (withactions[v]) continue;
-      const Object& o = model.objects[v];
-      Model::each(model.actions, o.actions, [&](const objects::FoundAction& a) {
-        if (a.live) add(LiveAction{model.term(a.name), model.name(v), a.place, o.place, a.kind});
-      });
+      for (std::uint32_t i = model.objects[v].actions; i != objects::kEnd; i = model.actions[i].next) {
+        if (model.actions[i].live) add(LiveAction{i, v});
+      }
     }
   }
 
-  const std::vector<LiveAction>& all() const { return all_; }
+  std::size_t size() const { return all_.size(); }
+  ActionView operator[](std::size_t index) const {
+    const LiveAction& live = all_[index];
+    if (live.verb != LiveAction::kTable) {
+      const objects::FoundAction& a = model_.actions[live.entry];
+      return ActionView{model_.term(a.name), model_.name(live.verb), a.place, model_.objects[live.verb].place, a.kind};
+    }
+    const ActionEntry& a = table_.actions[live.entry];
+    const bool hasverb = a.verb >= 0 && static_cast<std::size_t>(a.verb) < table_.verbs.size();
+    const VerbEntry* verb = hasverb ? &table_.verbs[static_cast<std::size_t>(a.verb)] : nullptr;
+    return ActionView{a.name, verb != nullptr ? std::string_view(verb->name) : std::string_view("(none)"),
+                      placeat(a.file, a.line), placeat(verb != nullptr ? verb->file : a.file, a.line), a.kind,
+                      verb == nullptr};
+  }
   bool isdo(std::string_view name) const { return first(name).dos >= 0; }
   bool isio(std::string_view name) const { return first(name).ios >= 0; }
-  bool live(std::string_view name) const { return names_.find(name) >= 0; }
-  bool folded(std::string_view name) const { return folded_.find(lowered(name)) >= 0; }
+  bool live(std::string_view name) const { return id(name) >= 0; }
+  bool folded(std::string_view name) const {
+    return folded_.contains(name, [&](std::uint32_t i) { return (*this)[i].name; });
+  }
   // The first ioAction named `name`, which must be one.
-  const LiveAction& firstio(std::string_view name) const { return all_[static_cast<std::size_t>(first(name).ios)]; }
+  ActionView firstio(std::string_view name) const { return (*this)[static_cast<std::size_t>(first(name).ios)]; }
 
   // The action nearest `name`, case-blind: one that begins with it or with
   // which it begins, else one within an edit distance of a third of its
-  // length; the least distance first, ties to the first defined. nullptr
-  // when none is near.
-  const LiveAction* near(std::string_view name) const {
+  // length; the least distance first, ties to the first defined. None when
+  // none is near.
+  std::optional<ActionView> near(std::string_view name) const {
     const std::string x = lowered(name);
-    const LiveAction* best = nullptr;
+    std::optional<ActionView> best;
     std::size_t bestdistance = 0;
     bool bestprefix = false;
     const std::size_t limit = (x.size() + 2) / 3;
+    std::string y;
     // Each name in lower case once, with the first action of that name:
     // a later action of the same name in lower case is never nearer.
-    for (std::size_t id = 0; id < distinct_.size(); ++id) {
-      const std::string_view y = folded_.name(static_cast<long>(id));
-      const bool prefix = !y.empty() && (y.compare(0, x.size(), x) == 0 || std::string_view(x).compare(0, y.size(), y) == 0);
+    for (const std::uint32_t index : distinct_) {
+      const ActionView a = (*this)[index];
+      const std::string_view written = a.name;
+      // One begins with the other, case-blind.
+      std::size_t common = 0;
+      const std::size_t shorter = std::min(x.size(), written.size());
+      while (common < shorter && x[common] == to_lower(written[common])) ++common;
+      const bool prefix = !written.empty() && common == shorter;
       // The difference of the lengths is the distance of a prefix, and no
       // more than any other distance.
-      const std::size_t apart = x.size() > y.size() ? x.size() - y.size() : y.size() - x.size();
+      const std::size_t apart = x.size() > written.size() ? x.size() - written.size() : written.size() - x.size();
       if (!prefix && (bestprefix || apart > limit)) continue;
-      const std::size_t d = prefix ? apart : distance(x, y);
-      if (!prefix && d > limit) continue;
-      if (best == nullptr || (prefix && !bestprefix) || (prefix == bestprefix && d < bestdistance)) {
-        best = &all_[distinct_[id]];
+      std::size_t d = apart;
+      if (!prefix) {
+        y = lowered(written);
+        d = distance(x, y);
+        if (d > limit) continue;
+      }
+      if (!best || (prefix && !bestprefix) || (prefix == bestprefix && d < bestdistance)) {
+        best = a;
         bestdistance = d;
         bestprefix = prefix;
       }
@@ -135,23 +227,33 @@ class Actions {
     std::int32_t dos = -1;
     std::int32_t ios = -1;
   };
-  First first(std::string_view name) const {
-    const long id = names_.find(name);
-    return id < 0 ? First{} : firsts_[static_cast<std::size_t>(id)];
+  // The number of the action name `name`, -1 when no action has it.
+  long id(std::string_view name) const {
+    const long term = model_.terms.find(name);
+    if (term >= 0) return firsts_[static_cast<std::size_t>(term)].dos >= 0 || firsts_[static_cast<std::size_t>(term)].ios >= 0 ? term : -1;
+    const long other = others_.find(name);
+    return other < 0 ? -1 : static_cast<long>(terms_) + other;
   }
-  void add(const LiveAction& a) {
-    const auto index = static_cast<std::int32_t>(all_.size());
-    bool fresh = false;
-    const auto id = static_cast<std::size_t>(names_.insert(a.name, fresh));
-    if (fresh) {
-      firsts_.emplace_back();
-      bool newfold = false;
-      folded_.insert(lowered(a.name), newfold);
-      if (newfold) distinct_.push_back(static_cast<std::uint32_t>(index));
+  First first(std::string_view name) const {
+    const long i = id(name);
+    return i < 0 ? First{} : firsts_[static_cast<std::size_t>(i)];
+  }
+  void add(LiveAction live) {
+    const auto index = static_cast<std::uint32_t>(all_.size());
+    all_.push_back(live);
+    const ActionView a = (*this)[index];
+    long term = model_.terms.find(a.name);
+    if (term < 0) {
+      bool fresh = false;
+      term = static_cast<long>(terms_) + others_.insert(a.name, fresh);
+      if (fresh) firsts_.emplace_back();
     }
-    std::int32_t& slot = a.kind == ActionKind::doaction ? firsts_[id].dos : firsts_[id].ios;
-    if (slot < 0) slot = index;
-    all_.push_back(a);
+    First& f = firsts_[static_cast<std::size_t>(term)];
+    if (f.dos < 0 && f.ios < 0 && folded_.insert(a.name, index, [&](std::uint32_t i) { return (*this)[i].name; })) {
+      distinct_.push_back(index);
+    }
+    std::int32_t& slot = a.kind == ActionKind::doaction ? f.dos : f.ios;
+    if (slot < 0) slot = static_cast<std::int32_t>(index);
   }
   // The edit distance over bytes.
   static std::size_t distance(std::string_view a, std::string_view b) {
@@ -169,11 +271,14 @@ class Actions {
     return row[b.size()];
   }
 
+  const Model& model_;
+  const VerbTable& table_;
+  std::size_t terms_;  // the model's terms: the numbers of the other names follow
   std::vector<LiveAction> all_;
-  objects::Names names_;        // the names of the actions
-  std::vector<First> firsts_;   // by name
-  objects::Names folded_;       // the names in lower case
-  std::vector<std::uint32_t> distinct_;  // by name in lower case: its first action
+  objects::Names others_;       // the action names that are no terms
+  std::vector<First> firsts_;   // by the number of a name
+  FoldedSet folded_;            // the names in lower case, by their first actions
+  std::vector<std::uint32_t> distinct_;  // the first action of each name in lower case
 };
 
 // The ancestry of an object: itself, then each superclass's ancestry depth
@@ -227,7 +332,7 @@ bool inlibrary(const std::vector<bool>& library, const Place& p) {
 // is live.
 const Property* liveproperty(const Model& model, const Object& o, long name) {
   if (name < 0) return nullptr;
-  for (std::uint32_t i = o.properties.first; i != objects::kEnd; i = model.properties[i].next) {
+  for (std::uint32_t i = o.properties; i != objects::kEnd; i = model.properties[i].next) {
     const Property& p = model.properties[i];
     if (p.live && p.name == static_cast<std::uint32_t>(name)) return &p;
   }
@@ -240,7 +345,7 @@ const Property* liveproperty(const Model& model, const Object& o, long name) {
 bool synonymed(const Model& model, const Object& o, bool io, long action) {
   if (action < 0) return false;
   const auto a = static_cast<std::uint32_t>(action);
-  for (std::uint32_t i = o.synonyms.first; i != objects::kEnd; i = model.synonyms[i].next) {
+  for (std::uint32_t i = o.synonyms; i != objects::kEnd; i = model.synonyms[i].next) {
     const objects::Synonym& s = model.synonyms[i];
     if (!s.live || s.io != io) continue;
     if (s.target == a) return true;
@@ -288,8 +393,9 @@ std::vector<bool> libraryfiles(const FileTable& files, const Model& model, const
   return library;
 }
 
-std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable& table, const std::vector<bool>& library) {
-  std::vector<HandlerWarning> out;
+HandlerWarningList handlerwarnings(const Model& model, const VerbTable& table, const std::vector<bool>& library) {
+  HandlerWarningList list;
+  std::vector<HandlerWarning>& out = list.warnings_;
   const std::size_t n = model.objects.size();
   Ancestry ancestry(model);
 
@@ -352,8 +458,8 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     return t >= 0 && (reached[static_cast<std::size_t>(t)] & how) != 0;
   };
 
-  const auto note = [&](HandlerWarning& w, const LiveAction* a) {
-    if (a == nullptr) return;
+  const auto note = [&](HandlerWarning& w, const std::optional<ActionView>& a) {
+    if (!a) return;
     w.noted = true;
     w.noteplace = a->place;
     w.noteaction = a->name;
@@ -390,7 +496,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
         w.place = p.place;
         w.method = name;
         w.action = action;
-        note(w, &actions.firstio(action));
+        note(w, actions.firstio(action));
         out.push_back(std::move(w));
       }
     });
@@ -406,7 +512,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
         HandlerWarning w;
         w.kind = FindingKind::unknown_action;
         w.place = s.place;
-        w.method = std::string(s.io ? "ioSynonym('" : "doSynonym('").append(model.term(s.target)).append("')");
+        w.method = list.keep(std::string(s.io ? "ioSynonym('" : "doSynonym('").append(model.term(s.target)).append("')"));
         w.action = source;
         w.synonym = true;
         note(w, actions.near(source));
@@ -421,7 +527,8 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
   // name that is none no object has), and where some instance first finds
   // each.
   std::vector<std::uint32_t> wanted;
-  for (const LiveAction& a : actions.all()) {
+  for (std::size_t index = 0; index < actions.size(); ++index) {
+    const ActionView a = actions[index];
     if (a.kind == ActionKind::doaction || a.verbless || inlibrary(library, a.verbplace)) continue;
     for (const CallForm form : {CallForm::verify_io, CallForm::verify_do}) {
       const long t = model.terms.find(objects::methodname(form, a.name));
@@ -455,7 +562,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     for (std::size_t k = 0; k < line.size(); ++k) {
       const std::uint32_t definer = line[k];
       const Object& d = model.objects[definer];
-      for (std::uint32_t m = d.properties.first; m != objects::kEnd; m = model.properties[m].next) {
+      for (std::uint32_t m = d.properties; m != objects::kEnd; m = model.properties[m].next) {
         const Property& method = model.properties[m];
         if (!method.live || !actionmethod(method.name) || warned[m] || inlibrary(library, method.place)) continue;
         bool earlier = false;
@@ -493,7 +600,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
         w.place = method.place;
         w.method = name;
         w.owner = model.name(definer);
-        w.other = verify;
+        w.other = model.term(v->name);
         w.noted = true;
         w.noteplace = v->place;
         w.noteowner = model.name(verifier);
@@ -518,7 +625,8 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
 
   // half-handled-action: an ioAction of the game's own verb that one side
   // of its objects can never pass.
-  for (const LiveAction& a : actions.all()) {
+  for (std::size_t index = 0; index < actions.size(); ++index) {
+    const ActionView a = actions[index];
     if (a.kind == ActionKind::doaction || a.verbless || inlibrary(library, a.verbplace)) continue;
     const std::string verio = objects::methodname(CallForm::verify_io, a.name);
     const std::string verdo = objects::methodname(CallForm::verify_do, a.name);
@@ -532,11 +640,12 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
     w.place = a.place;
     w.owner = a.verb;
     w.action = a.name;
-    w.method = objects::methodname(CallForm::action_io, a.name);
-    w.other = hasio ? verdo : verio;
+    w.method = list.keep(objects::methodname(CallForm::action_io, a.name));
+    w.other = list.keep(hasio ? verdo : verio);
     w.noted = true;
     w.noteplace = foundat[static_cast<std::size_t>(hasio ? io : dos)];
-    w.noteowner = hasio ? verio : verdo;
+    // The one found is a term.
+    w.noteowner = model.term(wanted[static_cast<std::size_t>(hasio ? io : dos)]);
     out.push_back(std::move(w));
   }
 
@@ -544,7 +653,7 @@ std::vector<HandlerWarning> handlerwarnings(const Model& model, const VerbTable&
   std::stable_sort(out.begin(), out.end(), [](const HandlerWarning& x, const HandlerWarning& y) {
     return x.place.file != y.place.file ? x.place.file < y.place.file : x.place.line < y.place.line;
   });
-  return out;
+  return list;
 }
 
 }  // namespace paldrune

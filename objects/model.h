@@ -59,7 +59,7 @@ class Names {
     slot = Slot{h, id};
     pool_.append(name);
     starts_.push_back(static_cast<std::uint32_t>(pool_.size()));
-    if (2 * starts_.size() > slots_.size()) grow();
+    if (4 * starts_.size() > 3 * slots_.size()) grow();
     return static_cast<long>(id);
   }
   long insert(std::string_view name) {
@@ -71,6 +71,11 @@ class Names {
     return {pool_.data() + starts_[i], starts_[i + 1] - starts_[i]};
   }
   std::size_t size() const { return starts_.size() - 1; }
+  // No names are to come: the room kept for more is let go.
+  void shrink() {
+    pool_.shrink_to_fit();
+    starts_.shrink_to_fit();
+  }
 
  private:
   struct Slot {
@@ -110,7 +115,8 @@ class Names {
       }
     }
   }
-  // Doubles the slots, keeping them at most half full.
+  // Doubles the slots, keeping them at most three quarters full: the
+  // hash in each slot turns away nearly every other name at the first look.
   void grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
@@ -183,22 +189,18 @@ struct FoundAction {
   bool live = true;
 };
 
-// The first and the last record of an object's chain in a table.
-struct Chain {
-  std::uint32_t first = kEnd;
-  std::uint32_t last = kEnd;
-};
-
 struct Object {
-  Place place;              // of its (last) definition
-  std::uint32_t supers = 0;   // the first in Model::supers
-  std::uint32_t nsupers = 0;  // of them
-  Chain properties;
-  Chain synonyms;
-  Chain actions;
-  bool defined = false;  // false for a name that is only a superclass
-  bool isclass = false;
-  bool created = false;  // the game makes one with `new`
+  Place place;                 // of its (last) definition
+  std::uint32_t supers = 0;    // the first in Model::supers
+  // The first of its records in Model::properties, synonyms and actions,
+  // each chained to the next through theirs.
+  std::uint32_t properties = kEnd;
+  std::uint32_t synonyms = kEnd;
+  std::uint32_t actions = kEnd;
+  std::uint32_t nsupers : 29 = 0;  // its superclasses
+  std::uint32_t defined : 1 = 0;   // false for a name that is only a superclass
+  std::uint32_t isclass : 1 = 0;
+  std::uint32_t created : 1 = 0;   // the game makes one with `new`
 };
 
 struct Model {
@@ -246,23 +248,20 @@ struct Model {
   const std::uint32_t* superbegin(const Object& o) const { return supers.data() + o.supers; }
   const std::uint32_t* superend(const Object& o) const { return supers.data() + o.supers + o.nsupers; }
 
-  // Calls f(record) for each record of `chain` in `table`, in order.
+  // Calls f(record) for each record of the chain from `first` in `table`,
+  // in order.
   template <class Table, class F>
-  static void each(const Table& table, Chain chain, F f) {
-    for (std::uint32_t i = chain.first; i != kEnd; i = table[i].next) f(table[i]);
+  static void each(const Table& table, std::uint32_t first, F f) {
+    for (std::uint32_t i = first; i != kEnd; i = table[i].next) f(table[i]);
   }
-  // Appends `record` to `chain` in `table`; returns its index.
+  // Appends `record` to the chain from `first` in `table`, after `last`, its
+  // last record (kEnd for none); returns its index.
   template <class Table, class Record>
-  static std::uint32_t append(Table& table, Chain& chain, Record record) {
+  static std::uint32_t append(Table& table, std::uint32_t& first, std::uint32_t last, Record record) {
     const auto index = static_cast<std::uint32_t>(table.size());
     record.next = kEnd;
     table.push_back(record);
-    if (chain.last == kEnd) {
-      chain.first = index;
-    } else {
-      table[chain.last].next = index;
-    }
-    chain.last = index;
+    (last == kEnd ? first : table[last].next) = index;
     return index;
   }
 
@@ -304,6 +303,10 @@ struct Model {
     }
     std::vector<std::uint64_t>().swap(used);
     sortedused = 0;
+    names.shrink();
+    terms.shrink();
+    supers.shrink_to_fit();
+    sources.shrink_to_fit();
   }
   // True when the term `name` (which done() has seen) is used.
   bool isused(long name) const { return name >= 0 && static_cast<std::size_t>(name) < usedterms.size() && usedterms[static_cast<std::size_t>(name)]; }

@@ -560,7 +560,7 @@ void Reader::beginobject(std::string_view name, Place place, bool modify, bool r
       // records stay in the tables, chained from no object).
       o.supers = static_cast<std::uint32_t>(model_.supers.size());
       o.nsupers = 0;
-      o.properties = o.synonyms = o.actions = Chain{};
+      o.properties = o.synonyms = o.actions = kEnd;
     }
     o.defined = true;
     o.isclass = isclass_;
@@ -620,11 +620,13 @@ namespace {
 // name there is gone.
 void setproperty(Model& model, Object& o, Property p, std::string_view name) {
   p.name = static_cast<std::uint32_t>(model.terms.insert(name));
-  for (std::uint32_t i = o.properties.first; i != kEnd; i = model.properties[i].next) {
+  std::uint32_t last = kEnd;
+  for (std::uint32_t i = o.properties; i != kEnd; i = model.properties[i].next) {
     Property& q = model.properties[i];
     if (q.live && q.name == p.name) q.live = false;
+    last = i;
   }
-  Model::append(model.properties, o.properties, p);
+  Model::append(model.properties, o.properties, last, p);
 }
 
 // A method that a redirection defines, at its place.
@@ -665,26 +667,30 @@ void Reader::endproperty() {
       case Prop::synonym:
         if (!synonymtarget_.empty()) {
           synonym_.target = static_cast<std::uint32_t>(model_.terms.insert(synonymtarget_));
-          for (std::uint32_t i = o.synonyms.first; i != kEnd; i = model_.synonyms[i].next) {
+          std::uint32_t last = kEnd;
+          for (std::uint32_t i = o.synonyms; i != kEnd; i = model_.synonyms[i].next) {
             Synonym& s = model_.synonyms[i];
             if (s.live && s.io == synonym_.io && s.target == synonym_.target) s.live = false;
+            last = i;
           }
           synonym_.sources = static_cast<std::uint32_t>(model_.sources.size());
           synonym_.count = static_cast<std::uint32_t>(synonymsources_.size());
           for (const std::string& source : synonymsources_) {
             model_.sources.push_back(static_cast<std::uint32_t>(model_.terms.insert(source)));
           }
-          Model::append(model_.synonyms, o.synonyms, synonym_);
+          Model::append(model_.synonyms, o.synonyms, last, synonym_);
         }
         break;
       case Prop::action:
         if (!actionname_.empty()) {
           action_.name = static_cast<std::uint32_t>(model_.terms.insert(actionname_));
-          for (std::uint32_t i = o.actions.first; i != kEnd; i = model_.actions[i].next) {
+          std::uint32_t last = kEnd;
+          for (std::uint32_t i = o.actions; i != kEnd; i = model_.actions[i].next) {
             FoundAction& a = model_.actions[i];
             if (a.live && a.kind == action_.kind) a.live = false;
+            last = i;
           }
-          Model::append(model_.actions, o.actions, action_);
+          Model::append(model_.actions, o.actions, last, action_);
         }
         break;
       case Prop::other:
