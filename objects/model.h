@@ -275,18 +275,19 @@ struct Model {
     used.push_back(hash(name));
   }
   // The uses pushed since the last time sorted into those before them,
-  // each once; room made for as many again where they fill more than half.
+  // each once; room made for half as many again where they fill more than
+  // three quarters, so that the vector keeps little room it does not use.
   void compact() {
     std::sort(used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
     std::inplace_merge(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     sortedused = used.size();
-    if (used.size() > used.capacity() / 2) used.reserve(used.capacity() * 2);
+    if (used.size() > used.capacity() / 4 * 3) used.reserve(used.size() + used.size() / 2);
   }
   // The reading is over: the methods of the synonyms' sources are made
-  // terms, and each term used is marked for isused().
+  // terms, the room kept for more names is let go, and each term used is
+  // marked for isused().
   void done() {
-    compact();
     for (const Synonym& s : synonyms) {
       for (std::uint32_t k = 0; k < s.count; ++k) {
         // Both made before either goes in, which may move the source's text.
@@ -297,16 +298,17 @@ struct Model {
         terms.insert(action);
       }
     }
+    names.shrink();
+    terms.shrink();
+    supers.shrink_to_fit();
+    sources.shrink_to_fit();
+    compact();
     usedterms.assign(terms.size(), false);
     for (std::size_t t = 0; t < terms.size(); ++t) {
       usedterms[t] = std::binary_search(used.begin(), used.end(), hash(terms.name(static_cast<long>(t))));
     }
     std::vector<std::uint64_t>().swap(used);
     sortedused = 0;
-    names.shrink();
-    terms.shrink();
-    supers.shrink_to_fit();
-    sources.shrink_to_fit();
   }
   // True when the term `name` (which done() has seen) is used.
   bool isused(long name) const { return name >= 0 && static_cast<std::size_t>(name) < usedterms.size() && usedterms[static_cast<std::size_t>(name)]; }
