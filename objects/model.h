@@ -82,8 +82,15 @@ class Names {
     std::uint32_t hash = 0;
     std::uint32_t id = kNone;
   };
-  // Eight bytes at a time, each word mixed in by a multiply.
   static std::uint32_t hash(std::string_view name) {
+    const std::uint64_t h = hash64(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+
+ public:
+  // A 64-bit hash of `name`: eight bytes at a time, each word mixed in by a
+  // multiply.
+  static std::uint64_t hash64(std::string_view name) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
     const char* p = name.data();
     std::size_t n = name.size();
@@ -100,8 +107,10 @@ class Names {
     }
     h ^= h >> 29;
     h *= 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    return h ^ (h >> 32);
   }
+
+ private:
   // The slot that holds `name`, or the free slot where it would go.
   std::size_t slot_of(std::string_view name, std::uint32_t h) const {
     const std::size_t mask = slots_.size() - 1;
@@ -227,6 +236,14 @@ struct Model {
   // in `usedterms` and the hashes let go.
   std::vector<std::uint64_t> used;
   std::size_t sortedused = 0;  // the sorted, unique start of `used`
+  // The hash pushed last of those of each value of the low ten bits: a name
+  // used again soon after is not pushed again. Each starts as a value of
+  // other low bits, the hash of no name that goes there.
+  std::vector<std::uint64_t> recent = [] {
+    std::vector<std::uint64_t> r(1024);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = i + 1;
+    return r;
+  }();
   std::vector<bool> usedterms;  // by term
   // The file-table entries that define, at their top level, the classes of
   // a library (thing, deepverb, Thing).
@@ -265,14 +282,14 @@ struct Model {
     return index;
   }
 
-  static std::uint64_t hash(std::string_view name) {
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-  }
+  static std::uint64_t hash(std::string_view name) { return Names::hash64(name); }
   void use(std::string_view name) {
+    const std::uint64_t h = hash(name);
+    std::uint64_t& last = recent[h & (recent.size() - 1)];
+    if (last == h) return;
+    last = h;
     if (used.size() == used.capacity() && used.size() >= 4096) compact();
-    used.push_back(hash(name));
+    used.push_back(h);
   }
   // The uses pushed since the last time sorted into those before them,
   // each once; room made for half as many again where they fill more than
