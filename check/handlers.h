@@ -61,10 +61,10 @@ class HandlerWarningList {
   bool empty() const { return warnings_.empty(); }
   const HandlerWarning& operator[](std::size_t i) const { return warnings_[i]; }
 
-  // Texts that a warning's names view; a deque, which never moves them.
+ private:
+  // Keeps `text` for a warning's name to view; a deque never moves it.
   std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
 
- private:
   friend HandlerWarningList handlerwarnings(const objects::Model& model, const VerbTable& table,
                                             const std::vector<bool>& library);
   std::vector<HandlerWarning> warnings_;

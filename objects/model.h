@@ -71,23 +71,6 @@ class Names {
     return {pool_.data() + starts_[i], starts_[i + 1] - starts_[i]};
   }
   std::size_t size() const { return starts_.size() - 1; }
-  // No names are to come: the room kept for more is let go.
-  void shrink() {
-    pool_.shrink_to_fit();
-    starts_.shrink_to_fit();
-  }
-
- private:
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t id = kNone;
-  };
-  static std::uint32_t hash(std::string_view name) {
-    const std::uint64_t h = hash64(name);
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-  }
-
- public:
   // A 64-bit hash of `name`: eight bytes at a time, each word mixed in by a
   // multiply.
   static std::uint64_t hash64(std::string_view name) {
@@ -109,8 +92,21 @@ class Names {
     h *= 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 32);
   }
+  // No names are to come: the room kept for more is let go.
+  void shrink() {
+    pool_.shrink_to_fit();
+    starts_.shrink_to_fit();
+  }
 
  private:
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t id = kNone;
+  };
+  static std::uint32_t hash(std::string_view name) {
+    const std::uint64_t h = hash64(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
   // The slot that holds `name`, or the free slot where it would go.
   std::size_t slot_of(std::string_view name, std::uint32_t h) const {
     const std::size_t mask = slots_.size() - 1;
@@ -119,9 +115,8 @@ class Names {
       if (slot.id == kNone) return i;
       if (slot.hash != h) continue;
       const std::uint32_t start = starts_[slot.id];
-      if (starts_[slot.id + 1] - start == name.size() && std::memcmp(pool_.data() + start, name.data(), name.size()) == 0) {
-        return i;
-      }
+      if (starts_[slot.id + 1] - start != name.size()) continue;
+      if (name.empty() || std::memcmp(pool_.data() + start, name.data(), name.size()) == 0) return i;
     }
   }
   // Doubles the slots, keeping them at most three quarters full: the
