@@ -54,6 +54,14 @@ struct HandlerWarning {
 // that stand nowhere else (the names of methods that no object defines).
 class HandlerWarningList {
  public:
+  HandlerWarningList() = default;
+  // A copy's warnings would view the texts of the list copied: it moves
+  // only, which keeps its texts where they are.
+  HandlerWarningList(const HandlerWarningList&) = delete;
+  HandlerWarningList& operator=(const HandlerWarningList&) = delete;
+  HandlerWarningList(HandlerWarningList&&) = default;
+  HandlerWarningList& operator=(HandlerWarningList&&) = default;
+
   using const_iterator = std::vector<HandlerWarning>::const_iterator;
   const_iterator begin() const { return warnings_.begin(); }
   const_iterator end() const { return warnings_.end(); }
@@ -82,7 +90,8 @@ bool libraryname(std::string_view path, const std::vector<std::string>& named);
 std::vector<bool> libraryfiles(const FileTable& files, const objects::Model& model, const std::vector<std::string>& named);
 
 // The warnings of the handler checks, in the order of their places (file
-// entry, then line).
+// entry, then line). Their names view `model`'s and `table`'s, which must
+// outlive them.
 HandlerWarningList handlerwarnings(const objects::Model& model, const VerbTable& table, const std::vector<bool>& library);
 
 }  // namespace paldrune
