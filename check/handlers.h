@@ -4,8 +4,11 @@
 #ifndef PALDRUNE_CHECK_HANDLERS_H
 #define PALDRUNE_CHECK_HANDLERS_H
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "objects/model.h"
@@ -16,7 +19,9 @@
 namespace paldrune {
 
 // A warning of the handler checks, as data: its kind and place, and the
-// names its message and its note tell of.
+// names its message and its note tell of. The names are views of the
+// model's, the verb table's and the list's own texts (HandlerWarningList),
+// which outlive it.
 struct HandlerWarning {
   FindingKind kind = FindingKind::none;
   objects::Place place;
@@ -30,19 +35,48 @@ struct HandlerWarning {
   // half-handled-action: the verb (`owner`), its ioAction (`action`), the
   //   method never reached (`method`, ioPayFor) and the one no object has
   //   (`other`).
-  std::string method;
-  std::string action;
-  std::string owner;
-  std::string other;
+  std::string_view method;
+  std::string_view action;
+  std::string_view owner;
+  std::string_view other;
   bool synonym = false;
   // The note: where it stands (none when `noted` is false), the action and
   // verb it names, the kind of that action, and the object it names.
   bool noted = false;
   objects::Place noteplace;
-  std::string noteaction;
-  std::string noteverb;
+  std::string_view noteaction;
+  std::string_view noteverb;
   ActionKind notekind = ActionKind::doaction;
-  std::string noteowner;
+  std::string_view noteowner;
+};
+
+// The warnings of a run's handler checks, with the texts of their names
+// that stand nowhere else (the names of methods that no object defines).
+class HandlerWarningList {
+ public:
+  HandlerWarningList() = default;
+  // A copy's warnings would view the texts of the list copied: it moves
+  // only, which keeps its texts where they are.
+  HandlerWarningList(const HandlerWarningList&) = delete;
+  HandlerWarningList& operator=(const HandlerWarningList&) = delete;
+  HandlerWarningList(HandlerWarningList&&) = default;
+  HandlerWarningList& operator=(HandlerWarningList&&) = default;
+
+  using const_iterator = std::vector<HandlerWarning>::const_iterator;
+  const_iterator begin() const { return warnings_.begin(); }
+  const_iterator end() const { return warnings_.end(); }
+  std::size_t size() const { return warnings_.size(); }
+  bool empty() const { return warnings_.empty(); }
+  const HandlerWarning& operator[](std::size_t i) const { return warnings_[i]; }
+
+ private:
+  // Keeps `text` for a warning's name to view; a deque never moves it.
+  std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+  friend HandlerWarningList handlerwarnings(const objects::Model& model, const VerbTable& table,
+                                            const std::vector<bool>& library);
+  std::vector<HandlerWarning> warnings_;
+  std::deque<std::string> texts_;
 };
 
 // True when the file at `path`, opened through it, is a library file by its
@@ -56,9 +90,9 @@ bool libraryname(std::string_view path, const std::vector<std::string>& named);
 std::vector<bool> libraryfiles(const FileTable& files, const objects::Model& model, const std::vector<std::string>& named);
 
 // The warnings of the handler checks, in the order of their places (file
-// entry, then line).
-std::vector<HandlerWarning> handlerwarnings(const objects::Model& model, const VerbTable& table,
-                                            const std::vector<bool>& library);
+// entry, then line). Their names view `model`'s and `table`'s, which must
+// outlive them.
+HandlerWarningList handlerwarnings(const objects::Model& model, const VerbTable& table, const std::vector<bool>& library);
 
 }  // namespace paldrune
 

@@ -3,16 +3,21 @@
 // handling looks at (verDoX, verIoX, doX, ioX, the doSynonym and ioSynonym
 // lists, a verb's doAction and ioAction), the uses of handler names in code,
 // and the classes that the game makes with `new`.
+//
+// A large game has hundreds of thousands of objects and properties, so they
+// are kept as small records: names are numbered (Names), the records of all
+// objects stand in shared tables, and each object chains its own through
+// them by index.
 #ifndef PALDRUNE_OBJECTS_MODEL_H
 #define PALDRUNE_OBJECTS_MODEL_H
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scan/rules.h"
@@ -32,6 +37,107 @@ std::optional<HandlerName> handlername(std::string_view name);
 // The name of the method of form `form` of action `action`: "verDoTake".
 std::string methodname(CallForm form, std::string_view action);
 
+// Names numbered in the order first given, 0 up, each kept once, that can
+// be looked up by their text and given back by their numbers.
+class Names {
+ public:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+  // The number of `name`; -1 when it has none.
+  long find(std::string_view name) const {
+    const std::uint32_t id = slots_[slot_of(name, hash(name))].id;
+    return id == kNone ? -1 : static_cast<long>(id);
+  }
+  // The number of `name`, giving it the next one when it has none, in which
+  // case `fresh` is set.
+  long insert(std::string_view name, bool& fresh) {
+    const std::uint32_t h = hash(name);
+    Slot& slot = slots_[slot_of(name, h)];
+    fresh = slot.id == kNone;
+    if (!fresh) return static_cast<long>(slot.id);
+    const auto id = static_cast<std::uint32_t>(starts_.size() - 1);
+    slot = Slot{h, id};
+    pool_.append(name);
+    starts_.push_back(static_cast<std::uint32_t>(pool_.size()));
+    if (4 * starts_.size() > 3 * slots_.size()) grow();
+    return static_cast<long>(id);
+  }
+  long insert(std::string_view name) {
+    bool fresh = false;
+    return insert(name, fresh);
+  }
+  std::string_view name(long id) const {
+    const auto i = static_cast<std::size_t>(id);
+    return {pool_.data() + starts_[i], starts_[i + 1] - starts_[i]};
+  }
+  std::size_t size() const { return starts_.size() - 1; }
+  // A 64-bit hash of `name`: eight bytes at a time, each word mixed in by a
+  // multiply.
+  static std::uint64_t hash64(std::string_view name) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    const char* p = name.data();
+    std::size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    if (n > 0) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    }
+    h ^= h >> 29;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 32);
+  }
+  // No names are to come: the room kept for more is let go.
+  void shrink() {
+    pool_.shrink_to_fit();
+    starts_.shrink_to_fit();
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t id = kNone;
+  };
+  static std::uint32_t hash(std::string_view name) {
+    const std::uint64_t h = hash64(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  // The slot that holds `name`, or the free slot where it would go.
+  std::size_t slot_of(std::string_view name, std::uint32_t h) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.id == kNone) return i;
+      if (slot.hash != h) continue;
+      const std::uint32_t start = starts_[slot.id];
+      if (starts_[slot.id + 1] - start != name.size()) continue;
+      if (name.empty() || std::memcmp(pool_.data() + start, name.data(), name.size()) == 0) return i;
+    }
+  }
+  // Doubles the slots, keeping them at most three quarters full: the
+  // hash in each slot turns away nearly every other name at the first look.
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.id == kNone) continue;
+      std::size_t i = slot.hash & mask;
+      while (slots_[i].id != kNone) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
+  std::string pool_;                                 // every name, one after the other
+  std::vector<std::uint32_t> starts_ = {0};          // id -> start of its name in pool_; one more at the end
+};
+
 // What a property's value is, as far as the checks ask.
 enum class ValueKind : std::uint8_t {
   method,    // a { } block
@@ -43,13 +149,17 @@ enum class ValueKind : std::uint8_t {
 // Where a definition stands: the file-table entry and the line as an editor
 // counts it.
 struct Place {
-  long file = 0;
-  long line = 0;
+  std::int32_t file = 0;
+  std::int32_t line = 0;
 };
+
+// The end of a chain of records.
+constexpr std::uint32_t kEnd = 0xFFFFFFFF;
 
 // One definition of a handler property on an object.
 struct Property {
-  std::string name;
+  std::uint32_t name = 0;    // in Model::terms
+  std::uint32_t next = kEnd;  // the object's next property
   Place place;
   ValueKind value = ValueKind::other;
   // A verification that always refuses: its value is a double-quoted
@@ -65,45 +175,71 @@ struct Property {
 // doSynonym('Target') = 'Source' ... (or ioSynonym): the object's methods
 // of each source action are those of the target.
 struct Synonym {
-  bool io = false;
-  std::string target;
-  std::vector<std::string> sources;
+  std::uint32_t target = 0;   // in Model::terms
+  std::uint32_t sources = 0;  // the first in Model::sources
+  std::uint32_t count = 0;    // of sources
+  std::uint32_t next = kEnd;
   Place place;
+  bool io = false;
   bool live = true;
 };
 
 // doAction = 'X' or ioAction(prep) = 'X' read on an object.
 struct FoundAction {
-  std::string name;
-  ActionKind kind = ActionKind::doaction;
+  std::uint32_t name = 0;  // in Model::terms
+  std::uint32_t next = kEnd;
   Place place;
+  ActionKind kind = ActionKind::doaction;
   bool live = true;
 };
 
 struct Object {
-  std::string name;
-  Place place;             // of its (last) definition
-  bool defined = false;    // false for a name that is only a superclass
-  bool isclass = false;
-  bool created = false;    // the game makes one with `new`
-  std::vector<long> supers;  // indexes in Model::objects, in order
-  std::vector<Property> properties;
-  std::vector<Synonym> synonyms;
-  std::vector<FoundAction> actions;
+  Place place;                 // of its (last) definition
+  std::uint32_t supers = 0;    // the first in Model::supers
+  // The first of its records in Model::properties, synonyms and actions,
+  // each chained to the next through theirs.
+  std::uint32_t properties = kEnd;
+  std::uint32_t synonyms = kEnd;
+  std::uint32_t actions = kEnd;
+  std::uint32_t nsupers : 29 = 0;  // its superclasses
+  std::uint32_t defined : 1 = 0;   // false for a name that is only a superclass
+  std::uint32_t isclass : 1 = 0;
+  std::uint32_t created : 1 = 0;   // the game makes one with `new`
 };
 
 struct Model {
   // By the number of each name in `names`; a deque, which never moves them
   // as it grows.
   std::deque<Object> objects;
-  NameIds names;
+  Names names;
+  // The superclasses of the objects, as indexes in `objects`, each object's
+  // in order, one after the other.
+  std::vector<std::uint32_t> supers;
+  // The records of all objects, each object's chained from it.
+  std::deque<Property> properties;
+  std::deque<Synonym> synonyms;
+  std::deque<FoundAction> actions;
+  std::vector<std::uint32_t> sources;  // of the synonyms, in Model::terms
+  // The names of properties and actions, and of the methods of synonyms'
+  // sources.
+  Names terms;
   // The handler names used in code, where their use counts, by a 64-bit
   // hash of each: a use is a push while the game is read, and the hashes are
-  // sorted and made unique at its end (done()), and whenever the vector is
-  // full, so that it holds about as many as there are names used, not uses.
-  // A collision could only hide a warning.
+  // sorted and made unique whenever the vector is full, so that it holds
+  // about as many as there are names used, not uses. A collision could only
+  // hide a warning. At the reading's end (done()) the terms used are marked
+  // in `usedterms` and the hashes let go.
   std::vector<std::uint64_t> used;
   std::size_t sortedused = 0;  // the sorted, unique start of `used`
+  // The hash pushed last of those of each value of the low ten bits: a name
+  // used again soon after is not pushed again. Each starts as a value of
+  // other low bits, the hash of no name that goes there.
+  std::vector<std::uint64_t> recent = [] {
+    std::vector<std::uint64_t> r(1024);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = i + 1;
+    return r;
+  }();
+  std::vector<bool> usedterms;  // by term
   // The file-table entries that define, at their top level, the classes of
   // a library (thing, deepverb, Thing).
   std::vector<long> libraryclasses;
@@ -112,35 +248,83 @@ struct Model {
   long object(std::string_view name) {
     bool fresh = false;
     const long index = names.insert(name, fresh);
-    if (fresh) {
-      objects.emplace_back();
-      objects.back().name = std::string(name);
-    }
+    if (fresh) objects.emplace_back();
     return index;
   }
   // The index of `name`, or -1.
   long find(std::string_view name) const { return names.find(name); }
-  static std::uint64_t hash(std::string_view name) {
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
+  std::string_view name(long object) const { return names.name(object); }
+  std::string_view term(std::uint32_t id) const { return terms.name(id); }
+
+  // The superclasses of `o`, in order.
+  const std::uint32_t* superbegin(const Object& o) const { return supers.data() + o.supers; }
+  const std::uint32_t* superend(const Object& o) const { return supers.data() + o.supers + o.nsupers; }
+
+  // Calls f(record) for each record of the chain from `first` in `table`,
+  // in order.
+  template <class Table, class F>
+  static void each(const Table& table, std::uint32_t first, F f) {
+    for (std::uint32_t i = first; i != kEnd; i = table[i].next) f(table[i]);
   }
+  // Appends `record` to the chain from `first` in `table`, after `last`, its
+  // last record (kEnd for none); returns its index.
+  template <class Table, class Record>
+  static std::uint32_t append(Table& table, std::uint32_t& first, std::uint32_t last, Record record) {
+    const auto index = static_cast<std::uint32_t>(table.size());
+    record.next = kEnd;
+    table.push_back(record);
+    (last == kEnd ? first : table[last].next) = index;
+    return index;
+  }
+
+  static std::uint64_t hash(std::string_view name) { return Names::hash64(name); }
   void use(std::string_view name) {
+    const std::uint64_t h = hash(name);
+    std::uint64_t& last = recent[h & (recent.size() - 1)];
+    if (last == h) return;
+    last = h;
     if (used.size() == used.capacity() && used.size() >= 4096) compact();
-    used.push_back(hash(name));
+    used.push_back(h);
   }
   // The uses pushed since the last time sorted into those before them,
-  // each once; room made for as many again where they fill more than half.
+  // each once; room made for half as many again where they fill more than
+  // three quarters, so that the vector keeps little room it does not use.
   void compact() {
     std::sort(used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
     std::inplace_merge(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(sortedused), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     sortedused = used.size();
-    if (used.size() > used.capacity() / 2) used.reserve(used.capacity() * 2);
+    if (used.size() > used.capacity() / 4 * 3) used.reserve(used.size() + used.size() / 2);
   }
-  // The reading is over: the uses are made ready for isused().
-  void done() { compact(); }
-  bool isused(std::string_view name) const { return std::binary_search(used.begin(), used.end(), hash(name)); }
+  // The reading is over: the methods of the synonyms' sources are made
+  // terms, the room kept for more names is let go, and each term used is
+  // marked for isused().
+  void done() {
+    for (const Synonym& s : synonyms) {
+      for (std::uint32_t k = 0; k < s.count; ++k) {
+        // Both made before either goes in, which may move the source's text.
+        const std::string_view source = term(sources[s.sources + k]);
+        const std::string verify = methodname(s.io ? CallForm::verify_io : CallForm::verify_do, source);
+        const std::string action = methodname(s.io ? CallForm::action_io : CallForm::action_do, source);
+        terms.insert(verify);
+        terms.insert(action);
+      }
+    }
+    names.shrink();
+    terms.shrink();
+    supers.shrink_to_fit();
+    sources.shrink_to_fit();
+    compact();
+    usedterms.assign(terms.size(), false);
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+      usedterms[t] = std::binary_search(used.begin(), used.end(), hash(terms.name(static_cast<long>(t))));
+    }
+    std::vector<std::uint64_t>().swap(used);
+    sortedused = 0;
+  }
+  // True when the term `name` (which done() has seen) is used.
+  bool isused(long name) const { return name >= 0 && static_cast<std::size_t>(name) < usedterms.size() && usedterms[static_cast<std::size_t>(name)]; }
+  bool isused(std::string_view name) const { return isused(terms.find(name)); }
 };
 
 }  // namespace paldrune::objects

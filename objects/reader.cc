@@ -217,6 +217,8 @@ long linefeeds(const char* p, const char* e) {
   return n;
 }
 
+Place placeat(long file, long line) { return Place{static_cast<std::int32_t>(file), static_cast<std::int32_t>(line)}; }
+
 bool identifier(std::string_view s) {
   if (s.empty() || classof(s[0]) != Class::word) return false;
   return std::all_of(s.begin(), s.end(), wordbyte);
@@ -358,7 +360,7 @@ void Reader::counttill(const char* e) {
 
 Place Reader::candplace() {
   if (candat_ != nullptr) {
-    candplace_.line = lineat(candat_);
+    candplace_.line = static_cast<std::int32_t>(lineat(candat_));
     candat_ = nullptr;
   }
   return candplace_;
@@ -529,8 +531,17 @@ void Reader::use(std::string_view name) {
 }
 
 void Reader::addsuper(std::string_view name) {
-  const long super = model_.object(name);
-  model_.objects[static_cast<std::size_t>(object_)].supers.push_back(super);
+  const auto super = static_cast<std::uint32_t>(model_.object(name));
+  Object& o = model_.objects[static_cast<std::size_t>(object_)];
+  std::vector<std::uint32_t>& supers = model_.supers;
+  if (o.supers + o.nsupers != supers.size()) {
+    // Another object's were added since: the object's go to the end.
+    const std::size_t from = o.supers;
+    o.supers = static_cast<std::uint32_t>(supers.size());
+    for (std::size_t k = 0; k < o.nsupers; ++k) supers.push_back(supers[from + k]);
+  }
+  supers.push_back(super);
+  ++o.nsupers;
 }
 
 void Reader::beginobject(std::string_view name, Place place, bool modify, bool replace) {
@@ -545,11 +556,11 @@ void Reader::beginobject(std::string_view name, Place place, bool modify, bool r
     o.place = place;
   } else if (!modify) {
     if (o.defined) {
-      // A replace, or a second definition: the earlier one is gone.
-      o.supers.clear();
-      o.properties.clear();
-      o.synonyms.clear();
-      o.actions.clear();
+      // A replace, or a second definition: the earlier one is gone (its
+      // records stay in the tables, chained from no object).
+      o.supers = static_cast<std::uint32_t>(model_.supers.size());
+      o.nsupers = 0;
+      o.properties = o.synonyms = o.actions = kEnd;
     }
     o.defined = true;
     o.isclass = isclass_;
@@ -574,19 +585,30 @@ void Reader::startproperty(bool redirect) {
   propverify_ = false;
   if (const auto h = handlerlike(candname_) ? handlername(candname_) : std::nullopt) {
     prop_ = Prop::handler;
-    pending_ = Property{candname_, candplace()};
+    pending_ = Property{};
+    pending_.place = candplace();
+    pendingname_ = candname_;
     propverify_ = h->form == CallForm::verify_do || h->form == CallForm::verify_io;
   } else if (is(candname_, "doSynonym") || is(candname_, "ioSynonym")) {
     prop_ = Prop::synonym;
-    synonym_ = Synonym{candname_[0] == 'i', candarg_, {}, candplace()};
+    synonym_ = Synonym{};
+    synonym_.io = candname_[0] == 'i';
+    synonym_.place = candplace();
+    synonymtarget_ = candarg_;
+    synonymsources_.clear();
   } else if (is(candname_, "doAction") || is(candname_, "ioAction")) {
     prop_ = Prop::action;
-    action_ = FoundAction{"", candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction, candplace()};
+    action_ = FoundAction{};
+    action_.kind = candname_[0] == 'i' ? ActionKind::ioaction : ActionKind::doaction;
+    action_.place = candplace();
+    actionname_.clear();
   } else if (redirect && !candname_.empty() && candname_[0] >= 'A' && candname_[0] <= 'Z') {
     // An action's name alone before "->": taken to send all four of its
     // methods on.
     prop_ = Prop::handler;
-    pending_ = Property{candname_, candplace()};
+    pending_ = Property{};
+    pending_.place = candplace();
+    pendingname_ = candname_;
   } else {
     prop_ = Prop::other;
   }
@@ -594,12 +616,26 @@ void Reader::startproperty(bool redirect) {
 
 namespace {
 
-// Defines `p` on `o`: an earlier definition of its name there is gone.
-void setproperty(Object& o, Property p) {
-  for (Property& q : o.properties) {
+// Defines `p`, whose name is `name`, on `o`: an earlier definition of its
+// name there is gone.
+void setproperty(Model& model, Object& o, Property p, std::string_view name) {
+  p.name = static_cast<std::uint32_t>(model.terms.insert(name));
+  std::uint32_t last = kEnd;
+  for (std::uint32_t i = o.properties; i != kEnd; i = model.properties[i].next) {
+    Property& q = model.properties[i];
     if (q.live && q.name == p.name) q.live = false;
+    last = i;
   }
-  o.properties.push_back(std::move(p));
+  Model::append(model.properties, o.properties, last, p);
+}
+
+// A method that a redirection defines, at its place.
+Property implied(Place place) {
+  Property p;
+  p.place = place;
+  p.value = ValueKind::redirect;
+  p.implied = true;
+  return p;
 }
 
 }  // namespace
@@ -611,41 +647,50 @@ void Reader::endproperty() {
       case Prop::handler: {
         pending_.value = value_;
         pending_.refuses = propverify_ && (value_ == ValueKind::dstring || (value_ == ValueKind::method && printed_ && !controlled_));
-        const auto h = handlername(pending_.name);
+        const auto h = handlername(pendingname_);
         if (value_ == ValueKind::redirect && !h) {
           // The action alone: its four methods, none of which is named as
           // written, so none is ever warned of.
           for (const CallForm form : {CallForm::verify_do, CallForm::action_do, CallForm::verify_io, CallForm::action_io}) {
-            Property p{methodname(form, pending_.name), pending_.place, ValueKind::redirect};
-            p.implied = true;
-            setproperty(o, std::move(p));
+            setproperty(model_, o, implied(pending_.place), methodname(form, pendingname_));
           }
           break;
         }
         if (value_ == ValueKind::redirect && h && (h->form == CallForm::action_do || h->form == CallForm::action_io)) {
           // doX -> obj sends verDoX on as well, and ioX -> obj verIoX.
-          Property p{methodname(h->form == CallForm::action_do ? CallForm::verify_do : CallForm::verify_io, h->action),
-                     pending_.place, ValueKind::redirect};
-          p.implied = true;
-          setproperty(o, std::move(p));
+          setproperty(model_, o, implied(pending_.place),
+                      methodname(h->form == CallForm::action_do ? CallForm::verify_do : CallForm::verify_io, h->action));
         }
-        setproperty(o, std::move(pending_));
+        setproperty(model_, o, pending_, pendingname_);
         break;
       }
       case Prop::synonym:
-        if (!synonym_.target.empty()) {
-          for (Synonym& s : o.synonyms) {
+        if (!synonymtarget_.empty()) {
+          synonym_.target = static_cast<std::uint32_t>(model_.terms.insert(synonymtarget_));
+          std::uint32_t last = kEnd;
+          for (std::uint32_t i = o.synonyms; i != kEnd; i = model_.synonyms[i].next) {
+            Synonym& s = model_.synonyms[i];
             if (s.live && s.io == synonym_.io && s.target == synonym_.target) s.live = false;
+            last = i;
           }
-          o.synonyms.push_back(std::move(synonym_));
+          synonym_.sources = static_cast<std::uint32_t>(model_.sources.size());
+          synonym_.count = static_cast<std::uint32_t>(synonymsources_.size());
+          for (const std::string& source : synonymsources_) {
+            model_.sources.push_back(static_cast<std::uint32_t>(model_.terms.insert(source)));
+          }
+          Model::append(model_.synonyms, o.synonyms, last, synonym_);
         }
         break;
       case Prop::action:
-        if (!action_.name.empty()) {
-          for (FoundAction& a : o.actions) {
+        if (!actionname_.empty()) {
+          action_.name = static_cast<std::uint32_t>(model_.terms.insert(actionname_));
+          std::uint32_t last = kEnd;
+          for (std::uint32_t i = o.actions; i != kEnd; i = model_.actions[i].next) {
+            FoundAction& a = model_.actions[i];
             if (a.live && a.kind == action_.kind) a.live = false;
+            last = i;
           }
-          o.actions.push_back(std::move(action_));
+          Model::append(model_.actions, o.actions, last, action_);
         }
         break;
       case Prop::other:
@@ -701,7 +746,7 @@ void Reader::take(Tok tok, std::string_view text, const char* at) {
         stmt_ = Stmt::modname;
       } else if (ident) {
         name_ = std::string(text);
-        nameplace_ = Place{file_->entry, lineat(at)};
+        nameplace_ = placeat(file_->entry, lineat(at));
         stmt_ = Stmt::named;
       } else if (punct && (is(text, ";") || is(text, "}"))) {
         isclass_ = replace_ = modify_ = false;
@@ -715,7 +760,7 @@ void Reader::take(Tok tok, std::string_view text, const char* at) {
     case Stmt::modname:
       if (ident && is(text, "class")) return;
       if (ident) {
-        beginobject(text, Place{file_->entry, lineat(at)}, true, false);
+        beginobject(text, placeat(file_->entry, lineat(at)), true, false);
         return;
       }
       stmt_ = Stmt::skip;
@@ -825,7 +870,7 @@ void Reader::bodytoken(Tok tok, std::string_view text, const char* at, bool dot)
     candname_.assign(text);
     // Its line is counted only for a property that is kept (candplace()).
     candat_ = at;
-    candplace_ = Place{file_->entry, 0};
+    candplace_ = placeat(file_->entry, 0);
     return;
   }
   if (punct && depth_ == 0 && is(text, ";")) {
@@ -853,8 +898,8 @@ void Reader::value(Tok tok, std::string_view text) {
     }
   }
   if (depth_ == 0 && tok == Tok::sstring) {
-    if (prop_ == Prop::synonym) synonym_.sources.emplace_back(text);
-    if (prop_ == Prop::action && action_.name.empty()) action_.name = std::string(text);
+    if (prop_ == Prop::synonym) synonymsources_.emplace_back(text);
+    if (prop_ == Prop::action && actionname_.empty()) actionname_ = std::string(text);
   }
   if (propverify_ && value_ == ValueKind::method && depth_ > valuedepth_) {
     if (tok == Tok::dstring) printed_ = true;

@@ -123,9 +123,15 @@ class Reader {
   int valuedepth_ = 0;        // a method's block ends where depth_ comes back to this
   bool printed_ = false;      // the block holds a double-quoted string
   bool controlled_ = false;   // and a word that may let it pass
+  // The property, synonym or action whose value is read, its names as
+  // written until it is kept.
   Property pending_;
+  std::string pendingname_;
   Synonym synonym_;
+  std::string synonymtarget_;
+  std::vector<std::string> synonymsources_;
   FoundAction action_;
+  std::string actionname_;
 };
 
 }  // namespace paldrune::objects

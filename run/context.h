@@ -103,7 +103,7 @@ struct Run {
   // The handler checks, on a thread of their own while the call pass reads,
   // and what they found, with the library files they judged by.
   Background handlerwork;
-  std::vector<HandlerWarning> handlerfound;
+  HandlerWarningList handlerfound;
   std::vector<bool> library;
 
   // Hints for the classic reading are gathered (standard error is a

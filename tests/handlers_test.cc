@@ -204,6 +204,29 @@ TEST(HandlerWarnings, UnknownActions) {
                  ";\n")},
        {},
        ""},
+      {"an action written with edge blanks is live by its name without them",
+       {gamefile("stabVerb: deepverb\n"
+                 "  verb = 'stab'\n"
+                 "  ioAction(withPrep) = ' Stab '\n"
+                 ";\n"
+                 "box: object\n"
+                 "  verIoStab(actor) = { }\n"
+                 "  ioStab(actor, dobj) = { }\n"
+                 "  verDoStab(actor, iobj) = { }\n"
+                 "  doStab(actor, iobj) = { }\n"
+                 "  verDoStba(actor) = { }\n"
+                 ";\n")},
+       {},
+       "game.t:11: warning: doStab is never called: 'Stab' is an ioAction, whose methods are verIoStab, verDoStab "
+       "and ioStab\n"
+       "game.t:5: note: stabVerb defines 'Stab' here as its ioAction\n"
+       "game.t:12: warning: verDoStba is never called: no verb has the action 'Stba'\n"
+       "game.t:5: note: did you mean 'Stab'? stabVerb defines it here as its ioAction\n"},
+      {"methods on one line are warned of in the order written",
+       {gamefile("box: object doZork(actor) = { } verDoQuux(actor) = { } ;\n")},
+       {},
+       "game.t:3: warning: doZork is never called: no verb has the action 'Zork'\n"
+       "game.t:3: warning: verDoQuux is never called: no verb has the action 'Quux'\n"},
       {"a verb written on one line has a live action",
        {gamefile("pullVerb: deepverb verb = 'pull' doAction = 'Pull' ;\n"
                  "lever: object\n"
@@ -257,6 +280,39 @@ TEST(HandlerWarnings, Uses) {
        "game.t:4: warning: doFoo is never called: no verb has the action 'Foo'\n"
        "game.t:5: warning: doBar is never called: no verb has the action 'Bar'\n"
        "game.t:6: warning: doBaz is never called: no verb has the action 'Baz'\n"},
+  });
+}
+
+// A function that uses `count` handler names, each twice, with the use of
+// `first` before them all.
+std::string manyuses(const std::string& first, int count) {
+  std::string text = "user: function(actor)\n{\n  box." + first + "(actor);\n";
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "doOther" + std::to_string(i);
+    text += "  box." + name + "(actor); box." + name + "(actor);\n";
+  }
+  return text + "}\n";
+}
+
+// Definitions of every `step`th of the names that manyuses() uses.
+std::string othermethods(int count, int step) {
+  std::string text;
+  for (int i = 0; i < count; i += step) text += "  doOther" + std::to_string(i) + "(actor) = { }\n";
+  return text;
+}
+
+TEST(HandlerWarnings, ManyUses) {
+  // More names used than the uses' first room holds, so that they are
+  // gathered, sorted and made room for several times.
+  expectgames({
+      {"a use before thousands of others counts for a method defined after them, and each of those counts",
+       {gamefile(manyuses("doEarly", 20000) +
+                 "box: object\n"
+                 "  doEarly(actor) = { }\n"
+                 "  doLater(actor) = { }\n" +
+                 othermethods(20000, 997) + ";\n")},
+       {},
+       "game.t:20009: warning: doLater is never called: no verb has the action 'Later'\n"},
   });
 }
 
@@ -581,6 +637,33 @@ TEST(HandlerWarnings, HandlerNames) {
     EXPECT_EQ(h->action, c.action) << c.name;
     EXPECT_EQ(objects::methodname(h->form, h->action), c.name);
   }
+}
+
+TEST(ObjectNames, NumbersAndTexts) {
+  // Enough names that the table grows several times, some empty or long,
+  // some alike but for their last bytes or their lengths.
+  std::vector<std::string> names = {"", "a", "doTake", "doTakeX", "verDoTake", "verDoTakeOffTheShelfNow", "verDoTakeOffTheShelfNoW"};
+  for (int i = 0; i < 3000; ++i) names.push_back("object" + std::to_string(i));
+  objects::Names table;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool fresh = false;
+    EXPECT_EQ(table.insert(names[i], fresh), static_cast<long>(i)) << names[i];
+    EXPECT_TRUE(fresh) << names[i];
+  }
+  EXPECT_EQ(table.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool fresh = true;
+    EXPECT_EQ(table.insert(names[i], fresh), static_cast<long>(i)) << names[i];
+    EXPECT_FALSE(fresh) << names[i];
+    EXPECT_EQ(table.find(names[i]), static_cast<long>(i)) << names[i];
+    EXPECT_EQ(table.name(static_cast<long>(i)), names[i]);
+  }
+  for (const char* absent : {"doTak", "doTakeXY", "object3000", "Object1", "verDoTakeOffTheShelfNo"}) {
+    EXPECT_EQ(table.find(absent), -1) << absent;
+  }
+  table.shrink();
+  EXPECT_EQ(table.name(2), "doTake");
+  EXPECT_EQ(table.find("object2999"), static_cast<long>(names.size() - 1));
 }
 
 TEST(HandlerWarnings, LibraryNames) {
