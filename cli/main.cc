@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   // or 2.
   paldrune::openstandard();
   paldrune::platform::binarystreams();
+  paldrune::platform::sharedheap();
   const std::vector<std::string> args = paldrune::platform::arguments(argc, argv);
   paldrune::catchsignals();
   paldrune::Channel console;

@@ -122,6 +122,12 @@ int changedir(const std::string& path);
 // set.
 std::string environment(const char* name);
 
+// Makes the threads of the process share one heap where the C library
+// would give each its own: what one thread frees then serves the others, and
+// a large game's peak memory stays that of its tables. Called before any
+// thread starts.
+void sharedheap();
+
 // How many threads the process may run at once: the processors it may use
 // (its affinity), at least 1.
 long cores();

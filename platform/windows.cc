@@ -389,6 +389,8 @@ std::string workdir() {
   return out;
 }
 
+void sharedheap() {}
+
 long cores() {
   DWORD_PTR process = 0;
   DWORD_PTR system = 0;

@@ -388,7 +388,10 @@ constexpr std::size_t kThreadedBytes = std::size_t{1} << 20;
 // run has threads for them.
 void beforecalls(Run& run) {
   run.feed->finish();
-  if (run.jobs < 2 || (!run.jobsgiven && run.feed->fed() < kThreadedBytes)) return;
+  // Its thread and its batches are no longer needed.
+  const std::size_t fed = run.feed->fed();
+  run.feed.reset();
+  if (run.jobs < 2 || (!run.jobsgiven && fed < kThreadedBytes)) return;
   run.library = libraryfiles(run.files, *run.model, run.libraries);
   run.handlerwork.start([&run] {
     run.model->done();
@@ -404,7 +407,7 @@ void readpasses(Run& run, Control& control) {
   for (const Phase phase : {Phase::definitions, Phase::calls}) {
     // The verb index is the table as the definition pass leaves it.
     if (phase == Phase::calls && run.indexing) break;
-    if (phase == Phase::calls && run.feed) beforecalls(run);
+    if (phase == Phase::calls && run.model) beforecalls(run);
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == Phase::calls) run.out.progress->verificationbegins();
