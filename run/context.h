@@ -110,8 +110,14 @@ struct Run {
   // terminal). The filter of known findings, when one is in use, and the
   // file its baseline of this run's errors goes to (nullptr none).
   bool hints = false;
-  std::vector<Finding> warnings;  // the warnings found, in order
-  std::vector<long> warned;       // and the entry of each
+  // The warnings found, in order, as the classic console tells them at its
+  // end (a run whose findings go to a sink has reported them already).
+  struct KeptWarning {
+    long entry;
+    long line;
+    std::string message;
+  };
+  std::vector<KeptWarning> warnings;
   const KnownFilter* known = nullptr;
   BaselineFile* baselineout = nullptr;
   Channel* complaints = nullptr;  // where complaints about the run's circumstances go

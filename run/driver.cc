@@ -180,8 +180,7 @@ void warn(Run& run, long entry, Finding finding) {
   ++run.counts.warnings;
   if (run.files.ignored(entry, finding.place.line)) finding.known = Finding::Known::comment;
   reportfinding(run.out, finding);
-  run.warnings.push_back(std::move(finding));
-  run.warned.push_back(entry);
+  if (run.out.findings == nullptr) run.warnings.push_back(Run::KeptWarning{entry, finding.place.line, std::move(finding.message)});
 }
 
 class EntryReading;
@@ -520,7 +519,7 @@ Unseen unseen(const Run& run) {
 // it could not see. In the machine formats they are findings instead.
 void hints(const Run& run, Channel& to) {
   if (run.out.findings != nullptr) return;
-  for (const Finding& w : run.warnings) complaints::warninghint(to, w.message);
+  for (const Run::KeptWarning& w : run.warnings) complaints::warninghint(to, w.message);
   const Unseen u = unseen(run);
   if (u.tabbed > 0) complaints::tabhint(to, u.tabbed);
   if (u.reread != nullptr) complaints::rereadhint(to, *u.reread, u.reads);
@@ -560,9 +559,7 @@ bool errorsfound(const Run& run) {
 // a terminal.
 void consolewarnings(Run& run) {
   if (run.rules != &kCompiler) return;
-  for (std::size_t i = 0; i < run.warnings.size(); ++i) {
-    run.out.classic->warning(run.files[run.warned[i]].name, run.warnings[i].place.line, run.warnings[i].message);
-  }
+  for (const Run::KeptWarning& w : run.warnings) run.out.classic->warning(run.files[w.entry].name, w.line, w.message);
 }
 
 // The whole run after the command line has been found good.
