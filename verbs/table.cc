@@ -34,6 +34,14 @@ void regrow(std::vector<Slot>& slots, Free free) {
 
 }  // namespace
 
+namespace {
+
+// A block of `size` bytes left as they are (what the library's
+// make_unique_for_overwrite makes, where it has it).
+std::unique_ptr<char[]> block(std::size_t size) { return std::unique_ptr<char[]>(new char[size]); }
+
+}  // namespace
+
 const char* TextPool::keep(std::string_view text, std::string_view more) {
   const std::size_t size = text.size() + more.size();
   if (size == 0) return "";  // a text is never null: it may go to memcmp
@@ -41,11 +49,11 @@ const char* TextPool::keep(std::string_view text, std::string_view more) {
   if (size > kBlock / 4) {
     // A long text takes a block of its own, and the last block's free end
     // stays for the next short ones.
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    blocks_.push_back(block(size));
     kept = blocks_.back().get();
   } else {
     if (size > left_) {
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+      blocks_.push_back(block(kBlock));
       free_ = blocks_.back().get();
       left_ = kBlock;
     }
