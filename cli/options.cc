@@ -46,6 +46,18 @@ const ValuedOption* longoption(std::string_view name) {
   return nullptr;
 }
 
+// The count that `value` writes in decimal digits alone; -1 for an empty
+// value, any other byte, or a count too great for a long.
+long decimalcount(const std::string& value) {
+  if (value.empty()) return -1;
+  long count = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || count > (LONG_MAX - 9) / 10) return -1;
+    count = count * 10 + (c - '0');
+  }
+  return count;
+}
+
 // Sets what the option `what` sets to `value`: "" when it can, or else the
 // first line of the problem. `spelt` is the option as the line gave it
 // ("-f", "--baseline"), for a complaint.
@@ -107,25 +119,16 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       s.verbword = value;
       break;
     case Valued::jobs: {
-      // A count of threads, 1 or more, in decimal digits.
-      long count = 0;
-      for (const char c : value) {
-        if (c < '0' || c > '9' || count > (LONG_MAX - 9) / 10) return complaints::notjobs(spelt, value);
-        count = count * 10 + (c - '0');
-      }
+      // A count of threads, 1 or more.
+      const long count = decimalcount(value);
       if (count < 1) return complaints::notjobs(spelt, value);
       s.jobs = count;
       break;
     }
     case Valued::maxwarnings: {
-      // A count in decimal digits alone, as eslint takes it; one too great
-      // for a long is refused as well.
-      long count = 0;
-      for (const char c : value) {
-        if (c < '0' || c > '9' || count > (LONG_MAX - 9) / 10) return complaints::notcount(spelt, value);
-        count = count * 10 + (c - '0');
-      }
-      if (value.empty()) return complaints::notcount(spelt, value);
+      // A count in decimal digits alone, as eslint takes it.
+      const long count = decimalcount(value);
+      if (count < 0) return complaints::notcount(spelt, value);
       s.maxwarnings = count;
       break;
     }
