@@ -108,15 +108,7 @@ class FoldedSet {
     }
   }
   void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-      if (slot.id == kNone) continue;
-      std::size_t i = slot.hash & mask;
-      while (slots_[i].id != kNone) i = (i + 1) & mask;
-      slots_[i] = slot;
-    }
+    regrow(slots_, [](const Slot& slot) { return slot.id == kNone; });
   }
   std::vector<Slot> slots_ = std::vector<Slot>(64);
   std::size_t count_ = 0;

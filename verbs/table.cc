@@ -17,21 +17,6 @@ std::uint32_t namehash(std::string_view name) {
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-// Doubles an open-addressing table of `slots`, a power of two, placing each
-// slot that holds a name again by its 32-bit hash.
-template <class Slot, class Free>
-void regrow(std::vector<Slot>& slots, Free free) {
-  std::vector<Slot> old(slots.size() * 2);
-  old.swap(slots);
-  const std::size_t mask = slots.size() - 1;
-  for (const Slot& slot : old) {
-    if (free(slot)) continue;
-    std::size_t i = slot.hash & mask;
-    while (!free(slots[i])) i = (i + 1) & mask;
-    slots[i] = slot;
-  }
-}
-
 }  // namespace
 
 namespace {
@@ -260,61 +245,35 @@ void ActionIndex::discard(const std::deque<ActionEntry>& entries, long index) {
   exact_.discard(entries, name, index);
 }
 
-void WordGroups::add(std::deque<WordEntry>& words, long index) {
-  const std::string_view word = words[static_cast<std::size_t>(index)].word();
-  const std::uint32_t hash = namehash(word);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.last == kEmpty) {
-      slot = Slot{hash, static_cast<std::uint32_t>(index)};
-      if (4 * ++used_ > 3 * slots_.size()) grow();
-      return;
-    }
-    if (slot.hash != hash) continue;
-    WordEntry& last = words[slot.last];
-    if (last.word() != word) continue;
-    last.same = static_cast<std::int32_t>(index);
-    slot.last = static_cast<std::uint32_t>(index);
-    return;
-  }
-}
-
-void WordGroups::grow() {
-  regrow(slots_, [](const Slot& slot) { return slot.last == kEmpty; });
-}
-
-void VerbNames::add(std::deque<VerbEntry>& verbs, long index) {
-  const std::string_view name = verbs[static_cast<std::size_t>(index)].name();
-  const std::uint32_t hash = namehash(name);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.last == kEmpty) {
-      slot = Slot{hash, static_cast<std::uint32_t>(index)};
-      if (4 * ++used_ > 3 * slots_.size()) grow();
-      return;
-    }
-    if (slot.hash != hash || verbs[slot.last].name() != name) continue;
-    verbs[static_cast<std::size_t>(index)].earlier = static_cast<std::int32_t>(slot.last);
-    slot.last = static_cast<std::uint32_t>(index);
-    return;
-  }
-}
-
-long VerbNames::last(const std::deque<VerbEntry>& verbs, std::string_view name) const {
-  const std::uint32_t hash = namehash(name);
+template <class Entry, std::string_view (Entry::*Text)() const>
+std::size_t LastOfText<Entry, Text>::slot_of(const std::deque<Entry>& entries, std::string_view text,
+                                            std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.last == kEmpty) return -1;
-    if (slot.hash == hash && verbs[slot.last].name() == name) return static_cast<long>(slot.last);
+    if (slot.last == kEmpty || (slot.hash == hash && (entries[slot.last].*Text)() == text)) return i;
   }
 }
 
-void VerbNames::grow() {
-  regrow(slots_, [](const Slot& slot) { return slot.last == kEmpty; });
+template <class Entry, std::string_view (Entry::*Text)() const>
+long LastOfText<Entry, Text>::add(const std::deque<Entry>& entries, long index) {
+  const std::string_view text = (entries[static_cast<std::size_t>(index)].*Text)();
+  const std::uint32_t hash = namehash(text);
+  Slot& slot = slots_[slot_of(entries, text, hash)];
+  const long was = slot.last == kEmpty ? -1 : static_cast<long>(slot.last);
+  slot = Slot{hash, static_cast<std::uint32_t>(index)};
+  if (was < 0 && 4 * ++used_ > 3 * slots_.size()) regrow(slots_, [](const Slot& s) { return s.last == kEmpty; });
+  return was;
 }
+
+template <class Entry, std::string_view (Entry::*Text)() const>
+long LastOfText<Entry, Text>::last(const std::deque<Entry>& entries, std::string_view text) const {
+  const Slot& slot = slots_[slot_of(entries, text, namehash(text))];
+  return slot.last == kEmpty ? -1 : static_cast<long>(slot.last);
+}
+
+template class LastOfText<WordEntry, &WordEntry::word>;
+template class LastOfText<VerbEntry, &VerbEntry::name>;
 
 namespace {
 
@@ -340,7 +299,7 @@ long VerbTable::addverb(std::string_view name, long file, long line) {
   verbs.push_back(entry);
   owned_.emplace_back();
   const long index = static_cast<long>(verbs.size()) - 1;
-  verbnames_.add(verbs, index);
+  verbs.back().earlier = static_cast<std::int32_t>(lastverb_.add(verbs, index));
   return index;
 }
 
@@ -353,7 +312,7 @@ long VerbTable::addword(std::string_view word, long verb, long file, long line) 
   entry.file = fit32(file);
   entry.line = fit32(line);
   words.push_back(entry);
-  wordgroups.add(words, index);
+  if (const long was = lastword_.add(words, index); was >= 0) words[static_cast<std::size_t>(was)].same = static_cast<std::int32_t>(index);
   link(words, owned_[static_cast<std::size_t>(verb + 1)].words, index);
   return index;
 }
@@ -376,7 +335,7 @@ SameName VerbTable::addaction(std::string_view name, ActionKind kind, long verb,
 }
 
 long VerbTable::liveverb(std::string_view name) const {
-  long v = verbnames_.last(verbs, name);
+  long v = lastverb_.last(verbs, name);
   while (v >= 0 && !verbs[static_cast<std::size_t>(v)].live) v = verbs[static_cast<std::size_t>(v)].earlier;
   return v;
 }

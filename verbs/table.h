@@ -78,7 +78,7 @@ struct WordEntry {
   std::int32_t file = 0;       // file-table index of the file of its verb line
   std::int32_t line = 0;       // that line, as an editor counts it
   std::int32_t next = -1;      // the next entry of the same verb
-  std::int32_t same = -1;      // the next entry with the same word, live or not (WordGroups)
+  std::int32_t same = -1;      // the next entry with the same word, live or not
   std::uint16_t length = 0;    // of the word, at most 65535 bytes (read from one line piece)
   bool live = true;            // false once discarded with its verb or its verb's names
 
@@ -346,51 +346,45 @@ class ActionIndex {
   NameIndex<FoldedKeys> folded_;  // every name, when kept; knows the shapes of all
 };
 
-// Equal verb names in groups, so that every pair of equal names can be listed
-// without comparing all pairs: the entries of each word are chained through
-// their `same`, in index order, and a hash table of 8-byte slots, keyed by
-// the entries' own words, holds the last entry of each word.
-class WordGroups {
+// Doubles an open-addressing table of `slots`, a power of two, placing each
+// slot that is not `free` again by its 32-bit `hash`.
+template <class Slot, class Free>
+void regrow(std::vector<Slot>& slots, Free free) {
+  std::vector<Slot> old(slots.size() * 2);
+  old.swap(slots);
+  const std::size_t mask = slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (free(slot)) continue;
+    std::size_t i = slot.hash & mask;
+    while (!free(slots[i])) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+}
+
+// The last of the entries of each text, among entries added in rising
+// order, through 8-byte slots keyed by the entries' own texts (`Text`
+// reads one), so that a table can chain the entries of a text through the
+// entries themselves: its equal verb names, or its verbs of one name.
+template <class Entry, std::string_view (Entry::*Text)() const>
+class LastOfText {
  public:
-  // Links entry `index` of `words` (added in rising order) after the last
-  // earlier entry with the same word.
-  void add(std::deque<WordEntry>& words, long index);
+  // Entry `index` of `entries` is now the last of its text: the entry that
+  // was, or -1 for a text new to the table.
+  long add(const std::deque<Entry>& entries, long index);
+  // The last entry of `text`; -1 when there is none.
+  long last(const std::deque<Entry>& entries, std::string_view text) const;
 
  private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t last = kEmpty;  // the last entry with the word; kEmpty: a free slot
+    std::uint32_t last = kEmpty;  // kEmpty: a free slot
   };
-  // Doubles the slots, keeping them at most three quarters full.
-  void grow();
+  // The slot of `text`, or the free slot where it would go.
+  std::size_t slot_of(const std::deque<Entry>& entries, std::string_view text, std::uint32_t hash) const;
 
-  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
-  std::size_t used_ = 0;                             // slots that hold a word
-};
-
-// The verbs by their names: the last verb of each name, found through 8-byte
-// slots keyed by the entries' own names, and the earlier ones chained back
-// through VerbEntry::earlier, so that a replace or a modify header finds the
-// verbs of its name without walking the table.
-class VerbNames {
- public:
-  // Links entry `index` of `verbs` (added in rising order) after the last
-  // earlier entry with the same name.
-  void add(std::deque<VerbEntry>& verbs, long index);
-  // The last entry named `name`; -1 when there is none.
-  long last(const std::deque<VerbEntry>& verbs, std::string_view name) const;
-
- private:
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t last = kEmpty;  // the last entry with the name; kEmpty: a free slot
-  };
-  void grow();
-
-  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
-  std::size_t used_ = 0;                             // slots that hold a name
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two, at most three quarters full
+  std::size_t used_ = 0;                             // slots that hold a text
 };
 
 // The three tables and their look-up structures, kept in step: entries are
@@ -429,11 +423,14 @@ class VerbTable {
   std::deque<WordEntry> words;      // the verb names
   std::deque<ActionEntry> actions;  // the verb actions
   ActionIndex actionindex;          // the actions by their names
-  WordGroups wordgroups;            // the verb names by their words
 
  private:
   TextPool text_;  // the entries' names, words and prepositions
-  VerbNames verbnames_;
+  // The last verb name of each word (equal ones chained forward through
+  // WordEntry::same) and the last verb of each name (earlier ones chained
+  // back through VerbEntry::earlier).
+  LastOfText<WordEntry, &WordEntry::word> lastword_;
+  LastOfText<VerbEntry, &VerbEntry::name> lastverb_;
   // The verb names and the actions of each verb, by its index + 1 (0 holds
   // those read before the first header), chained through the entries, so
   // that a discard touches only its own.
