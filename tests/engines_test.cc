@@ -161,6 +161,19 @@ TEST_F(Engines, FuzzCorpus) {
   }
 }
 
+#ifdef GENGAME
+// Writes the game of the benchmark generator's `seed` and `scale` (and
+// `shape`, "" its default) into `dir`, without the files of what it
+// expects: false where the generator gives up on them.
+bool generated(unsigned seed, double scale, const fs::path& dir, const std::string& shape = "") {
+  const std::string command = std::string(GENGAME) + " " + std::to_string(seed) + " " + std::to_string(scale) + " " +
+                              dir.string() + (shape.empty() ? "" : " --shape " + shape) + " > /dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return false;
+  for (const char* expected : {"STATS.EXPECTED", "COUNTS.EXPECTED"}) fs::remove(dir / expected);
+  return true;
+}
+#endif
+
 // Small games of the benchmark generator, each with its own seed and scale.
 // PALDRUNE_ENGINES_SEED picks another set of them. The generator gives up on
 // some seeds at a small scale; those are passed over.
@@ -176,10 +189,7 @@ TEST_F(Engines, GeneratedGames) {
     const double scale = 0.002 + 0.008 * std::uniform_real_distribution<double>(0, 1)(random);
     ScratchCwd scratch;
     ASSERT_TRUE(scratch.ready());
-    const std::string command = std::string(GENGAME) + " " + std::to_string(gameseed) + " " + std::to_string(scale) + " " +
-                                scratch.dir().string() + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) continue;
-    for (const char* expected : {"STATS.EXPECTED", "COUNTS.EXPECTED"}) fs::remove(scratch.dir() / expected);
+    if (!generated(gameseed, scale, scratch.dir())) continue;
     compare(scratch.dir(), {"game.t"}, "gengame " + std::to_string(gameseed) + " " + std::to_string(scale));
     ++compared;
   }
@@ -187,11 +197,6 @@ TEST_F(Engines, GeneratedGames) {
 #endif
 }
 
-}  // namespace
-}  // namespace paldrune
-
-namespace paldrune {
-namespace {
 
 // A run gives the same output whatever the count of threads it is told it
 // may use: the reading of objects on a thread of its own and the handler
@@ -269,10 +274,7 @@ TEST(Jobs, GeneratedGames) {
     const double scale = 0.01 + 0.02 * std::uniform_real_distribution<double>(0, 1)(random);
     ScratchCwd scratch;
     ASSERT_TRUE(scratch.ready());
-    const std::string command = std::string(GENGAME) + " " + std::to_string(gameseed) + " " + std::to_string(scale) + " " +
-                                scratch.dir().string() + (compared % 2 == 0 ? " --shape real" : "") + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) continue;
-    for (const char* expected : {"STATS.EXPECTED", "COUNTS.EXPECTED"}) fs::remove(scratch.dir() / expected);
+    if (!generated(gameseed, scale, scratch.dir(), compared % 2 == 0 ? "real" : "")) continue;
     Settings settings;
     settings.compiler = true;
     for (const Style format : {Style::classic, Style::gcc, Style::json}) {
