@@ -381,6 +381,13 @@ bool openreports(Run& run) {
 // it is told how many: starting one costs more than it saves there.
 constexpr std::size_t kThreadedBytes = std::size_t{1} << 20;
 
+// The handler checks, once the library files are judged: they read the model
+// and the verb table alone.
+void findhandlers(Run& run) {
+  run.model->done();
+  run.handlerfound = handlerwarnings(*run.model, run.table, run.library);
+}
+
 // Once the definition pass has read the game: the reading of objects is
 // whole, and the handler checks, which need only the objects and the verb
 // table (which the call pass only reads), run beside the call pass where the
@@ -392,10 +399,7 @@ void beforecalls(Run& run) {
   run.feed.reset();
   if (run.jobs < 2 || (!run.jobsgiven && fed < kThreadedBytes)) return;
   run.library = libraryfiles(run.files, *run.model, run.libraries);
-  run.handlerwork.start([&run] {
-    run.model->done();
-    run.handlerfound = handlerwarnings(*run.model, run.table, run.library);
-  });
+  run.handlerwork.start([&run] { findhandlers(run); });
 }
 
 // The definition pass and the verification pass over every file of the game.
@@ -466,9 +470,8 @@ void handlers(Run& run) {
   if (run.handlerwork.started()) {
     run.handlerwork.wait();
   } else {
-    run.model->done();
     run.library = libraryfiles(run.files, *run.model, run.libraries);
-    run.handlerfound = handlerwarnings(*run.model, run.table, run.library);
+    findhandlers(run);
   }
   for (const HandlerWarning& w : run.handlerfound) {
     if (w.library && !run.allfiles) {
