@@ -31,6 +31,11 @@ std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel&
   return std::make_unique<classic::ClassicFiles>(out);
 }
 
+std::unique_ptr<ClassicConsumer> makepartclassic(Report& out, Channel* console) {
+  if (console != nullptr) return std::make_unique<classic::ClassicConsole>(out, *console);
+  return std::make_unique<classic::ClassicFiles>(out);
+}
+
 }  // namespace paldrune
 
 namespace paldrune {

@@ -49,6 +49,11 @@ std::unique_ptr<Progress> makeprogress(Style format, Channel& console);
 // and the others' consumer writes nothing.
 std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel& console, bool index = false);
 
+// The consumer of a part of a check's events written apart into `out`, as
+// the run's own writes them: with the console's on `console` when it is
+// given (the classic format), else the list and error file's alone.
+std::unique_ptr<ClassicConsumer> makepartclassic(Report& out, Channel* console);
+
 // Writes the verb index `listing` in the format `format` (not sarif): the
 // text and gcc forms on `console` at once, the JSON form into the document
 // of `reporter`, the run's reporter as makereporter() made it.

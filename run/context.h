@@ -19,6 +19,7 @@
 #include "report/baseline.h"
 #include "report/errors.h"
 #include "run/openfile.h"
+#include "run/segments.h"
 #include "scan/filetable.h"
 #include "scan/linereader.h"
 #include "scan/rules.h"
@@ -87,6 +88,8 @@ struct Run {
   // that may still be kept of those that cannot be read twice.
   std::set<FileId> read;
   std::size_t keepable = kMaxKept;
+  // The readings of the verification pass, as the definition pass met them.
+  CallPlan plan;
 
   // The reading of objects, in the compiler reading's definition pass
   // (nullptr in the classic reading), and the game's objects it reads.

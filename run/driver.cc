@@ -1,10 +1,13 @@
 #include "run/driver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 
 #include "check/handlers.h"
 #include "check/uniquenames.h"
@@ -216,6 +219,7 @@ class EntryReading {
   // read once: the definition pass keeps its bytes, and the verification
   // pass reads them.
   void read() {
+    if (run_.phase == Phase::definitions) planned_ = run_.plan.begin(static_cast<long>(entry_), run_.depth, run_.defined);
     run_.out.progress->opening(entry().name);
     // An open may block (a FIFO): what came before it is shown first.
     control_.flushconsole();
@@ -232,6 +236,7 @@ class EntryReading {
       if (!regular_ && run_.phase == Phase::definitions) {
         entry().kept = std::make_unique<KeptInput>();
         keep_ = entry().kept.get();
+        run_.plan.refuse();
       }
     }
     if (run_.rules->includes_in_place) entry().readin = run_.phase;
@@ -248,6 +253,7 @@ class EntryReading {
     }
     if (objects) run_.feed->endfile();
     done();
+    if (run_.phase == Phase::definitions) run_.plan.end(planned_);
     entry().marks.finish();
     if (run_.phase == Phase::definitions && reader_->cronly()) {
       warn(run_, static_cast<long>(entry_), findings::cronlylines(run_.files.place(static_cast<long>(entry_), 1)));
@@ -293,6 +299,7 @@ class EntryReading {
   }
 
   void done() {
+    if (run_.phase == Phase::definitions) run_.plan.count(reader_->bytesread());
     if (reader_->stopped()) throw Interrupted{};
     if (reader_->overflowed()) {
       complaints::keptoverflow(control_.complaints(), entry().name);
@@ -304,11 +311,14 @@ class EntryReading {
   // Reads entry `next` where this one's scan stands.
   void nested(std::size_t next) {
     if (regular_ && run_.depth >= kKeptOpen) closewhilewaiting();
+    const bool planning = run_.phase == Phase::definitions;
+    if (planning) run_.plan.cut(planned_, run_.at.linenum);
     ++run_.depth;
     run_.at.file = static_cast<long>(next);
     EntryReading(run_, control_, readers_, chain_, next).read();
     run_.at.file = static_cast<long>(entry_);
     --run_.depth;
+    if (planning) run_.plan.resume(planned_, run_.defined);
     if (closed_) {
       take(run_.withdescriptors([&] { return openpath(entry().path); }));
       closed_ = false;
@@ -340,6 +350,7 @@ class EntryReading {
   bool regular_ = false;  // the input is a regular file
   bool closed_ = false;   // closed while it waits, at point_
   ScanPoint point_;
+  std::size_t planned_ = 0;             // the definition pass's reading in the run's plan
   KeptInput* keep_ = nullptr;           // where the bytes read are kept
   const KeptInput* replay_ = nullptr;   // the bytes read instead of the file
   std::unique_ptr<LineReader> reader_;
@@ -394,12 +405,107 @@ void findhandlers(Run& run) {
 // run has threads for them.
 void beforecalls(Run& run) {
   run.feed->finish();
-  // Its thread and its batches are no longer needed.
+  // Its thread and its batches are no longer needed, nor the reading itself.
   const std::size_t fed = run.feed->fed();
   run.feed.reset();
+  run.objects.reset();
   if (run.jobs < 2 || (!run.jobsgiven && fed < kThreadedBytes)) return;
   run.library = libraryfiles(run.files, *run.model, run.libraries);
   run.handlerwork.start([&run] { findhandlers(run); });
+}
+
+// True when the verification pass can read its files on threads: the run
+// has threads to give, the game is large enough for them to pay (or their
+// number was asked for), every file can be read again, and the lines that
+// suppression comments mark are known.
+bool callsontreads(const Run& run) {
+  const CallPlan& plan = run.plan;
+  if (run.jobs < 2 || plan.refused() || plan.readings().size() < 2) return false;
+  if (!run.jobsgiven && plan.bytes() < kThreadedBytes) return false;
+  if (run.out.findings == nullptr) return true;
+  for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
+    if (!run.files[e].marks.complete()) return false;
+  }
+  return true;
+}
+
+// Hands the run what a batch of a reading read apart gave: its texts and
+// its findings, and at a part's end its counts (`counts` those up to the
+// part before).
+void replaybatch(Run& run, OutputBatch& batch, Counts& counts) {
+  if (run.out.console != nullptr) run.out.console->put(batch.console);
+  run.out.listfile.put(batch.list);
+  run.out.errorfile.put(batch.errors);
+  for (const Finding& f : batch.findings) run.out.findings->finding(f);
+  if (!batch.partend) return;
+  run.counts.calls += batch.calls - counts.calls;
+  run.counts.errors += batch.errorcount - counts.errors;
+  counts.calls = batch.calls;
+  counts.errors = batch.errorcount;
+}
+
+// The verification pass with its files read on threads, and what they gave
+// handed to the run in the reading order, as it comes: each reading's
+// opening, then its parts, between which the readings that it includes
+// come. A reading that could not be read apart the run reads itself, with
+// the files it includes, as the pass does without threads, so that a file
+// that cannot be opened, or a lack of memory, is met where the reading
+// meets it.
+void callsapart(Run& run, Control& control, Readers& readers, Chain& chain) {
+  const CallPlan& plan = run.plan;
+  // The handler checks have a thread of their own beside the pass.
+  const long threads = std::max(1L, run.jobs - (run.handlerwork.started() ? 1 : 0));
+  // Without the threads (the system gives none), the run reads every file.
+  std::unique_ptr<CallWorkers> workers;
+  try {
+    workers = std::make_unique<CallWorkers>(run, plan, threads);
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
+  const auto stopping = [&control] { return control.stopping(); };
+  // The counts of each reading up to the last part taken.
+  std::vector<Counts> counted(plan.readings().size());
+  const std::vector<CallPlan::Part>& parts = plan.parts();
+  OutputBatch batch;
+  for (std::size_t p = 0; p < parts.size();) {
+    const CallPlan::Part part = parts[p];
+    const CallPlan::Reading& reading = plan.readings()[part.reading];
+    FileEntry& source = run.files[reading.entry];
+    bool stopped = false;
+    bool more = workers && !control.stopping() && workers->take(part.reading, batch, stopping, stopped);
+    if (stopped) throw Interrupted{};
+    if (part.index == 0 && !more) {
+      // Nothing of it was taken: read as without threads.
+      if (workers) workers->drop(part.reading, part.reading + reading.within + 1);
+      run.defined = *reading.defined.front();
+      run.depth = reading.depth;
+      run.at.file = reading.entry;
+      EntryReading(run, control, readers, chain, static_cast<std::size_t>(reading.entry)).read();
+      p = reading.after;
+      continue;
+    }
+    if (part.index == 0) {
+      run.out.progress->opening(source.name);
+      control.flushconsole();
+      if (run.rules->includes_in_place) source.readin = Phase::calls;
+    }
+    for (;;) {
+      if (!more) {
+        // The reading ended before the part did: it threw.
+        if (const std::exception_ptr thrown = workers->thrown(part.reading)) std::rethrow_exception(thrown);
+        throw std::logic_error("a reading apart ended before its part");
+      }
+      replaybatch(run, batch, counted[part.reading]);
+      if (batch.partend) break;
+      more = workers->take(part.reading, batch, stopping, stopped);
+      if (stopped) throw Interrupted{};
+    }
+    if (batch.unread) cannotopen(run, source.name, source.directive);
+    if (part.index + 1 == reading.defined.size()) source.marks.finish();
+    ++p;
+  }
+  run.depth = 0;
+  run.at.file = run.rules->includes_in_place ? 0 : static_cast<long>(run.files.size());
 }
 
 // The definition pass and the verification pass over every file of the game.
@@ -414,6 +520,10 @@ void readpasses(Run& run, Control& control) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == Phase::calls) run.out.progress->verificationbegins();
+    if (phase == Phase::calls && callsontreads(run)) {
+      callsapart(run, control, readers, chain);
+      continue;
+    }
     if (run.rules->includes_in_place) {
       // Every other file is read from within the main file's reading.
       run.at.file = 0;

@@ -109,6 +109,16 @@ void DefinitionPass::directive(const char* line, long linenum) {
 
 void CallPass::directive(const char* line, long linenum) {
   at(linenum);
+  if (cuts_ != nullptr) {
+    // The include directives that read no file read none in the run
+    // either; the file's conditionals are its own.
+    if (cuts_->cut(linenum)) {
+      scan->suspend();
+    } else {
+      conditional(line);
+    }
+    return;
+  }
   if (conditional(line) || !run_.rules->includes_in_place) return;
   includedirective(run_, line);
   if (run_.pending >= 0) scan->suspend();

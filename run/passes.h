@@ -6,6 +6,7 @@
 #define PALDRUNE_RUN_PASSES_H
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ constexpr std::size_t kMaxFiles = 1000;
 // passes over the others.
 class PassEvents : public ScanEvents {
  public:
-  explicit PassEvents(Run& run) : run_(run), c_(run.checking()), conditionals_(run.defined) {}
+  explicit PassEvents(Run& run) : PassEvents(run, run.checking(), run.defined, run.at) {}
   // The scan whose events these are.
   Scan* scan = nullptr;
   void directive(const char*, long) override {}
@@ -41,6 +42,13 @@ class PassEvents : public ScanEvents {
   bool call(const char*, long, const PrefixRule&, long, long) override { return false; }
 
  protected:
+  // Events that report to `c`, under the conditionals over the names
+  // `defined`, at the line `where`: a part of the run's reading that is read
+  // apart from it.
+  PassEvents(Run& run, Checking c, std::set<std::string>& defined, Where& where)
+      : run_(run), c_(c), conditionals_(defined), where_(where),
+        editorlines_(run.out.findings != nullptr || run.model || run.indexing) {}
+
   // A directive line under the reading's conditionals: true when nothing
   // more is to be done with it (it was a conditional, or its lines are not
   // read). While a conditional is false, the scan passes over lines.
@@ -54,15 +62,17 @@ class PassEvents : public ScanEvents {
 
   // Notes the line of the event being handled.
   void at(long linenum) {
-    run_.at.linenum = linenum;
+    where_.linenum = linenum;
     // Findings, the handler checks and the verb index place what they find
     // by editor lines.
-    if (run_.out.findings != nullptr || run_.objects || run_.indexing) run_.at.line = scan->editorline();
+    if (editorlines_) where_.line = scan->editorline();
   }
 
   Run& run_;
   Checking c_;
   Conditionals conditionals_;  // of the file being read: each starts with none open
+  Where& where_;
+  const bool editorlines_;
 };
 
 class DefinitionPass final : public PassEvents {
@@ -77,15 +87,35 @@ class DefinitionPass final : public PassEvents {
   }
 };
 
+// Where a file's reading read apart from the run (on a thread of its own)
+// waits, in the run, for a file that it includes: at those include
+// directives its findings are cut into parts, and the names defined then are
+// those that the included files left.
+class PartCuts {
+ public:
+  virtual ~PartCuts() = default;
+  // True when the directive of piece `linenum` ends a part: the scan is
+  // suspended after it.
+  virtual bool cut(long linenum) = 0;
+};
+
 class CallPass final : public PassEvents {
  public:
-  using PassEvents::PassEvents;
+  explicit CallPass(Run& run) : PassEvents(run) {}
+  // The verification pass over a file apart from the run: it only reads the
+  // run, reports to `c`, and follows no include directive (those that read
+  // a file are `cuts`).
+  CallPass(Run& run, Checking c, std::set<std::string>& defined, Where& where, PartCuts& cuts)
+      : PassEvents(run, c, defined, where), cuts_(&cuts) {}
   void directive(const char* line, long linenum) override;
   // Defined here: the block engine calls it directly, once for every call.
   bool call(const char* line, long j, const PrefixRule& p, long last, long linenum) override {
     at(linenum);
     return checkcall(c_, line, j + static_cast<long>(p.text.size()), p.form, last);
   }
+
+ private:
+  PartCuts* cuts_ = nullptr;
 };
 
 }  // namespace paldrune

@@ -40,7 +40,7 @@ void LineReader::restart(std::FILE* input) {
   keep_ = nullptr;
   budget_ = nullptr;
   left_ = input != nullptr ? seekablesize(input) : -1;
-  size_ = whole_ = 0;
+  size_ = whole_ = read_ = 0;
   cuts_.clear();
   ended_ = failed_ = stopped_ = overflowed_ = false;
   carriagereturns_ = linefeeds_ = false;
@@ -239,6 +239,7 @@ void LineReader::readblock() {
     if (left_ >= 0 && static_cast<unsigned long>(left_) < want) want = static_cast<std::size_t>(left_);
     const std::size_t got = want == 0 ? 0 : readinput(text_ + size_, want);
     if (left_ >= 0) left_ -= static_cast<long>(got);
+    read_ += got;
     if (got < want || left_ == 0) ended_ = true;
     size_ = normalize(size_, size_ + got);
   }

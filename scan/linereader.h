@@ -133,6 +133,8 @@ class LineReader {
   // feed: a file whose lines end in carriage returns alone, which is read
   // as one line.
   bool cronly() const { return carriagereturns_ && !linefeeds_; }
+  // The bytes read from the input since the last restart.
+  std::size_t bytesread() const { return read_; }
 
   // True when reading the file failed (it is no readable file).
   bool failed() const { return failed_; }
@@ -196,6 +198,7 @@ class LineReader {
   bool linefeeds_ = false;        // and a line feed
   bool ended_ = false;  // nothing more is read from the file
   long left_ = -1;      // bytes still to read; -1 when the size is unknown
+  std::size_t read_ = 0;  // bytes read
   bool failed_ = false;
   ReadWatch* watch_ = nullptr;
   bool stopped_ = false;

@@ -262,6 +262,78 @@ TEST(Jobs, DirectivesAndFilesInOrder) {
   samewithjobs(scratch.dir(), settings, {"game.t"}, "renames");
 }
 
+// The verification pass read on threads, file by file, and put back in the
+// reading order: a game whose readings wait for the files they include in
+// the middle, with conditionals open across those includes and names that
+// the included files define and undefine, includes that read nothing (in a
+// false conditional, of a file read already), a file included twice, calls
+// right and wrong before and after each include, and suppression comments.
+TEST(Jobs, CallPassInPartsAcrossIncludes) {
+  ScratchCwd scratch;
+  ASSERT_TRUE(scratch.ready());
+  const std::string verbs =
+      "takeVerb: deepverb\n  verb = 'take'\n  doAction = 'Take'\n;\n"
+      "putVerb: deepverb\n  verb = 'put'\n  ioAction(inPrep) = 'PutIn'\n;\n";
+  ASSERT_TRUE(put(scratch.dir() / "game.t",
+                  "#define EARLY\n"
+                  "#include \"verbs.t\"\n"
+                  "x: object f = { self.verDoTake(actor); }\n;\n"
+                  "#ifdef EARLY\n"
+                  "#include \"a.t\"\n"
+                  "y: object f = { self.doTake(actor, 3); }  // paldrune: ignore\n;\n"
+                  "#endif\n"
+                  "#ifdef LATE\n"
+                  "z: object f = { self.ioPutIn(actor); }\n;\n"
+                  "#else\n"
+                  "w: object f = { self.verIoPutIn(actor, dobj); }\n;\n"
+                  "#endif\n"
+                  "#include \"a.t\"\n"
+                  "#include \"b.t\"\n"
+                  "v: object f = { self.dotake(actor); }\n;\n"));
+  ASSERT_TRUE(put(scratch.dir() / "verbs.t", verbs));
+  ASSERT_TRUE(put(scratch.dir() / "a.t",
+                  "a1: object f = { self.verDoTake(actor); self.doTake(); }\n;\n"
+                  "#undef EARLY\n"
+                  "#include \"b.t\"\n"
+                  "#ifdef EARLY\n"
+                  "a2: object f = { self.verDoPutIn(actor); }\n;\n"
+                  "#endif\n"
+                  "#ifndef EARLY\n"
+                  "#include \"c.t\"\n"
+                  "a3: object f = { self.ioPutIn(actor, self); }\n;\n"
+                  "#endif\n"));
+  ASSERT_TRUE(put(scratch.dir() / "b.t",
+                  "#define LATE\n"
+                  "b1: object f = { self.doTake(actor) ; self.verDoTake(actor, 2); }\n;\n"
+                  "#ifdef NEVER\n"
+                  "#include \"nowhere.t\"\n"
+                  "#endif\n"
+                  "#include \"verbs.t\"\n"
+                  "b2: object f = { pass doTake; }\n;\n"));
+  ASSERT_TRUE(put(scratch.dir() / "c.t", "c1: object f = { self.verIoPutIn(); }\n;\n#define LATER\n"));
+  Settings settings;
+  settings.jobs = 1;
+  for (const bool compiler : {false, true}) {
+    settings.compiler = compiler;
+    for (const Style format : {Style::classic, Style::gcc, Style::json}) {
+      settings.format = format;
+      const std::string title = std::string(compiler ? "--tads" : "classic") + " format " +
+                                std::to_string(static_cast<int>(format));
+      samewithjobs(scratch.dir(), settings, {"game.t"}, title);
+    }
+  }
+  // The compiler reading reads c.t within a.t's reading, and none of the
+  // lines that its conditionals leave out.
+  settings.compiler = true;
+  settings.format = Style::gcc;
+  const Outcome read = checkwith(settings, scratch.dir(), {"game.t"});
+  EXPECT_NE(read.console.find("c.t:1:"), std::string::npos) << read.console;
+  EXPECT_EQ(read.console.find("a.t:5:"), std::string::npos) << read.console;
+  // LATE, defined by b.t within a.t, holds after a.t in game.t.
+  EXPECT_NE(read.console.find("game.t:11:"), std::string::npos) << read.console;
+  EXPECT_EQ(read.console.find("game.t:14:"), std::string::npos) << read.console;
+}
+
 TEST(Jobs, GeneratedGames) {
 #ifndef GENGAME
   GTEST_SKIP() << "built without the benchmark generator";
@@ -276,10 +348,13 @@ TEST(Jobs, GeneratedGames) {
     ASSERT_TRUE(scratch.ready());
     if (!generated(gameseed, scale, scratch.dir(), compared % 2 == 0 ? "real" : "")) continue;
     Settings settings;
-    settings.compiler = true;
-    for (const Style format : {Style::classic, Style::gcc, Style::json}) {
-      settings.format = format;
-      samewithjobs(scratch.dir(), settings, {"game.t"}, "gengame " + std::to_string(gameseed) + " " + std::to_string(scale));
+    for (const bool compiler : {true, false}) {
+      settings.compiler = compiler;
+      for (const Style format : {Style::classic, Style::gcc, Style::json}) {
+        settings.format = format;
+        samewithjobs(scratch.dir(), settings, {"game.t"},
+                     "gengame " + std::to_string(gameseed) + " " + std::to_string(scale) + (compiler ? " --tads" : ""));
+      }
     }
     ++compared;
   }
