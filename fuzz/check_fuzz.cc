@@ -458,6 +458,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (want != kEither ? lines.status != want : lines.status != 0 && lines.status != 2) {
     fail("the gcc format ends with a wrong status");
   }
+  // The verification pass on threads, file by file: the same run, in both
+  // formats.
+  clear_scratch();
+  write_disk(files);
+  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::classic, false, paldrune::Settings::Mode::check, 3) == first)) {
+    fail("the classic reading gives another output with threads");
+  }
+  clear_scratch();
+  write_disk(files);
+  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, false, paldrune::Settings::Mode::check, 2) == lines)) {
+    fail("the gcc format gives another output with threads");
+  }
   // The compiler reading, which reads included files in place.
   clear_scratch();
   write_disk(files);
@@ -468,6 +480,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_disk(files);
   if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true, paldrune::Settings::Mode::check, 3) == compiler)) {
     fail("the compiler reading gives another output with threads");
+  }
+  clear_scratch();
+  write_disk(files);
+  const Outcome compilerlines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, true);
+  clear_scratch();
+  write_disk(files);
+  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, true, paldrune::Settings::Mode::check, 2) == compilerlines)) {
+    fail("the compiler reading's gcc format gives another output with threads");
   }
   // The verb index, in both readings: it writes no report file.
   Outcome index[2];

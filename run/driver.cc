@@ -418,7 +418,7 @@ void beforecalls(Run& run) {
 // has threads to give, the game is large enough for them to pay (or their
 // number was asked for), every file can be read again, and the lines that
 // suppression comments mark are known.
-bool callsontreads(const Run& run) {
+bool callsonthreads(const Run& run) {
   const CallPlan& plan = run.plan;
   if (run.jobs < 2 || plan.refused() || plan.readings().size() < 2) return false;
   if (!run.jobsgiven && plan.bytes() < kThreadedBytes) return false;
@@ -520,7 +520,7 @@ void readpasses(Run& run, Control& control) {
     run.phase = phase;
     run.defined = std::set<std::string>(run.defines.begin(), run.defines.end());
     if (phase == Phase::calls) run.out.progress->verificationbegins();
-    if (phase == Phase::calls && callsontreads(run)) {
+    if (phase == Phase::calls && callsonthreads(run)) {
       callsapart(run, control, readers, chain);
       continue;
     }
