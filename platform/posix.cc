@@ -255,6 +255,18 @@ void sharedheap() {
 #endif
 }
 
+bool sparedescriptors(int count) {
+  std::vector<int> opened;
+  bool spare = true;
+  for (int i = 0; i < count && spare; ++i) {
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    spare = fd >= 0;
+    if (spare) opened.push_back(fd);
+  }
+  for (const int fd : opened) close(fd);
+  return spare;
+}
+
 long cores() {
 #if defined(__linux__)
   cpu_set_t set;

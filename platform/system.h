@@ -132,6 +132,10 @@ void sharedheap();
 // (its affinity), at least 1.
 long cores();
 
+// True when the process can open `count` more files now: each is tried, and
+// closed again.
+bool sparedescriptors(int count);
+
 // True when `stream` is a terminal.
 bool terminal(std::FILE* stream);
 

@@ -391,6 +391,11 @@ std::string workdir() {
 
 void sharedheap() {}
 
+// The C library's streams of a Windows process are as many as
+// _setmaxstdio() allows, at least 512, and its handles far more: a run
+// opens a few files at a time.
+bool sparedescriptors(int) { return true; }
+
 long cores() {
   DWORD_PTR process = 0;
   DWORD_PTR system = 0;

@@ -416,12 +416,20 @@ void beforecalls(Run& run) {
 
 // True when the verification pass can read its files on threads: the run
 // has threads to give, the game is large enough for them to pay (or their
-// number was asked for), every file can be read again, and the lines that
-// suppression comments mark are known.
+// number was asked for), every file can be read again, descriptors are
+// left, and the lines that suppression comments mark are known.
 bool callsonthreads(const Run& run) {
   const CallPlan& plan = run.plan;
   if (run.jobs < 2 || plan.refused() || plan.readings().size() < 2) return false;
   if (!run.jobsgiven && plan.bytes() < kThreadedBytes) return false;
+  // Each thread holds a file open, and so does each reading that waits for
+  // a file it includes: a game that includes files deeper than the run keeps
+  // them open, or a run near the descriptor limit, reads as without threads,
+  // which closes the files that wait.
+  int deepest = 0;
+  for (const CallPlan::Reading& r : plan.readings()) deepest = std::max(deepest, r.depth);
+  if (deepest >= kKeptOpen) return false;
+  if (!platform::sparedescriptors(static_cast<int>(std::min(run.jobs, 64L)) + deepest + 2)) return false;
   if (run.out.findings == nullptr) return true;
   for (long e = 0; e < static_cast<long>(run.files.size()); ++e) {
     if (!run.files[e].marks.complete()) return false;

@@ -1,0 +1,2 @@
+/* A game whose files include each other four deep. */
+#include "rooms.t"

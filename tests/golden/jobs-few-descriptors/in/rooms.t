@@ -1,0 +1,4 @@
+#include "things.t"
+startroom: room
+  sdesc = "Hall"
+;

@@ -1,0 +1,4 @@
+#include "verbs.t"
+box: thing
+  verDoTake(actor, dobj) = { }
+;

@@ -1,0 +1,5 @@
+#include "version.t"
+takeVerb: deepverb
+  verb = 'take'
+  doAction = 'Take'
+;

@@ -1,0 +1,3 @@
+versionInfo: object
+  version = "1.0"
+;
