@@ -88,6 +88,14 @@ class ApartReport final : public ReadWatch {
     flush();
     handover(true, unread);
   }
+  // What was written since the last batch, after the reading threw.
+  void salvage() {
+    try {
+      flush();
+      if (consoletext_.size() + list_.size() + errors_.size() + findings_.size() > 0) handover(false);
+    } catch (...) {
+    }
+  }
 
   Report report;
 
@@ -166,6 +174,9 @@ class CallWorkers::Reading {
     pass_.scan = scan_.get();
   }
 
+  // What was written since the last batch, after the reading threw.
+  void salvage() { report_.salvage(); }
+
   // Reads on to the next cut (false) or to the end (true).
   bool run() {
     if (!scan_->run()) return false;
@@ -219,11 +230,6 @@ void CallWorkers::stop() {
   }
 }
 
-CallWorkers::Trouble CallWorkers::trouble(std::size_t reading) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return slots_[reading].trouble;
-}
-
 std::exception_ptr CallWorkers::thrown(std::size_t reading) {
   std::lock_guard<std::mutex> lock(mutex_);
   return slots_[reading].thrown;
@@ -266,22 +272,19 @@ void CallWorkers::step(std::size_t reading, std::unique_lock<std::mutex>& lock) 
   Slot& slot = slots_[reading];
   std::unique_ptr<Reading> under = std::move(slot.reading);
   lock.unlock();
-  Trouble trouble = Trouble::none;
   std::exception_ptr thrown;
   bool ended = true;
   try {
     if (!under) {
+      // A file that cannot be opened gives nothing: the run reads it.
       const Opened opened = openpath(run_.files[plan_.readings()[reading].entry].path);
-      if (opened.file == nullptr) {
-        trouble = Trouble::unopened;
-      } else {
-        under = std::make_unique<Reading>(run_, *this, reading, opened.file);
-      }
+      if (opened.file != nullptr) under = std::make_unique<Reading>(run_, *this, reading, opened.file);
     }
     if (under) ended = under->run();
   } catch (...) {
-    trouble = Trouble::thrown;
     thrown = std::current_exception();
+    // What it wrote before (the message of a stop) goes to the run too.
+    if (under) under->salvage();
   }
   if (ended) under.reset();
   lock.lock();
@@ -295,7 +298,6 @@ void CallWorkers::step(std::size_t reading, std::unique_lock<std::mutex>& lock) 
     ++cuts_;
   } else {
     slot.state = State::done;
-    slot.trouble = trouble;
     slot.thrown = thrown;
   }
   changed_.notify_all();

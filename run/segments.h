@@ -115,13 +115,6 @@ struct OutputBatch {
 // reading it, the run reads it on its own thread.
 class CallWorkers {
  public:
-  // How reading a reading apart ended, when it did not end well.
-  enum class Trouble {
-    none,
-    unopened,  // its file could not be opened: nothing was read
-    thrown,    // it threw (memory ran out)
-  };
-
   CallWorkers(const Run& run, const CallPlan& plan, long threads);
   CallWorkers(const CallWorkers&) = delete;
   CallWorkers& operator=(const CallWorkers&) = delete;
@@ -132,9 +125,9 @@ class CallWorkers {
   // `into`: true when there was one; false at its end, or when `stopping`
   // asks the run to stop while it waits (then `stopped`).
   bool take(std::size_t reading, OutputBatch& into, const std::function<bool()>& stopping, bool& stopped);
-  // How reading `reading`, whose batches have all been taken, ended; what
-  // it threw, if it did.
-  Trouble trouble(std::size_t reading);
+  // What reading `reading`, whose batches have all been taken, threw, if it
+  // did. A reading whose file could not be opened gives no batch and throws
+  // nothing.
   std::exception_ptr thrown(std::size_t reading);
   // Stops the threads.
   void stop();
@@ -160,7 +153,6 @@ class CallWorkers {
     std::unique_ptr<Reading> reading;  // while it waits at a cut
     std::deque<OutputBatch> batches;
     std::atomic<bool> dropped{false};
-    Trouble trouble = Trouble::none;
     std::exception_ptr thrown;
   };
   void work();
