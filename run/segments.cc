@@ -224,7 +224,8 @@ void CallWorkers::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  foridle_.notify_all();
+  forblocked_.notify_all();
   for (std::thread& t : threads_) {
     if (t.joinable()) t.join();
   }
@@ -248,7 +249,7 @@ void CallWorkers::drop(std::size_t from, std::size_t to) {
     }
     if (slot.state != State::reading) slot.state = State::done;
   }
-  changed_.notify_all();
+  forblocked_.notify_all();
 }
 
 void CallWorkers::handover(std::size_t reading, OutputBatch&& batch) {
@@ -256,8 +257,12 @@ void CallWorkers::handover(std::size_t reading, OutputBatch&& batch) {
   if (slots_[reading].dropped) return;
   waiting_ += batch.bytes();
   slots_[reading].batches.push_back(std::move(batch));
-  changed_.notify_all();
-  changed_.wait(lock, [&] { return stopping_ || slots_[reading].dropped || reading == head_ || waiting_ < kWaitingBytes; });
+  if (reading == head_) forrun_.notify_one();
+  const auto goon = [&] { return stopping_ || slots_[reading].dropped || reading == head_ || waiting_ < kWaitingBytes; };
+  if (goon()) return;
+  ++blocked_;
+  forblocked_.wait(lock, goon);
+  --blocked_;
 }
 
 std::size_t CallWorkers::firstcut() const {
@@ -296,17 +301,18 @@ void CallWorkers::step(std::size_t reading, std::unique_lock<std::mutex>& lock) 
     slot.reading = std::move(under);
     slot.state = State::cut;
     ++cuts_;
+    foridle_.notify_one();
   } else {
     slot.state = State::done;
     slot.thrown = thrown;
   }
-  changed_.notify_all();
+  if (reading == head_) forrun_.notify_one();
 }
 
 void CallWorkers::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || next_ < slots_.size() || cuts_ > 0; });
+    foridle_.wait(lock, [this] { return stopping_ || next_ < slots_.size() || cuts_ > 0; });
     if (stopping_) return;
     std::size_t reading = slots_.size();
     if (next_ < slots_.size()) {
@@ -325,7 +331,7 @@ bool CallWorkers::take(std::size_t reading, OutputBatch& into, const std::functi
   std::unique_lock<std::mutex> lock(mutex_);
   if (head_ != reading) {
     head_ = reading;
-    changed_.notify_all();
+    if (blocked_ > 0) forblocked_.notify_all();
   }
   Slot& slot = slots_[reading];
   for (;;) {
@@ -333,7 +339,7 @@ bool CallWorkers::take(std::size_t reading, OutputBatch& into, const std::functi
       into = std::move(slot.batches.front());
       slot.batches.pop_front();
       waiting_ -= into.bytes();
-      changed_.notify_all();
+      if (blocked_ > 0 && waiting_ < kWaitingBytes) forblocked_.notify_all();
       return true;
     }
     if (slot.state == State::done) return false;
@@ -352,7 +358,9 @@ bool CallWorkers::take(std::size_t reading, OutputBatch& into, const std::functi
       step(reading, lock);
       continue;
     }
-    changed_.wait_for(lock, std::chrono::milliseconds(50));
+    // Woken by a batch or the reading's end; asks again after a while
+    // whether the run is to stop.
+    forrun_.wait_for(lock, std::chrono::milliseconds(50));
   }
 }
 

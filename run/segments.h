@@ -167,7 +167,12 @@ class CallWorkers {
   const CallPlan& plan_;
   std::vector<Slot> slots_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Whom a change wakes: the run, waiting for the reading it takes; the
+  // threads with no reading; the threads that wait while too much waits.
+  std::condition_variable forrun_;
+  std::condition_variable foridle_;
+  std::condition_variable forblocked_;
+  std::size_t blocked_ = 0;  // threads that wait while too much waits
   std::size_t next_ = 0;     // the next reading to begin
   std::size_t head_ = 0;     // the reading the run takes
   std::size_t waiting_ = 0;  // bytes of the batches that wait for the run
