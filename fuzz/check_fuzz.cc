@@ -458,35 +458,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (want != kEither ? lines.status != want : lines.status != 0 && lines.status != 2) {
     fail("the gcc format ends with a wrong status");
   }
+  // A run of the game as the input left it, with `jobs` threads.
+  const auto afresh = [&files](paldrune::Style style, bool compiler, long jobs) {
+    clear_scratch();
+    write_disk(files);
+    return check_with(paldrune::kDefaultEngine, style, compiler, paldrune::Settings::Mode::check, jobs);
+  };
   // The verification pass on threads, file by file: the same run, in both
   // formats.
-  clear_scratch();
-  write_disk(files);
-  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::classic, false, paldrune::Settings::Mode::check, 3) == first)) {
-    fail("the classic reading gives another output with threads");
-  }
-  clear_scratch();
-  write_disk(files);
-  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, false, paldrune::Settings::Mode::check, 2) == lines)) {
-    fail("the gcc format gives another output with threads");
-  }
-  // The compiler reading, which reads included files in place.
-  clear_scratch();
-  write_disk(files);
-  const Outcome compiler = check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true);
-  // With threads of its own for the reading of objects and the handler
-  // checks, the same run.
-  clear_scratch();
-  write_disk(files);
-  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::classic, true, paldrune::Settings::Mode::check, 3) == compiler)) {
-    fail("the compiler reading gives another output with threads");
-  }
-  clear_scratch();
-  write_disk(files);
-  const Outcome compilerlines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, true);
-  clear_scratch();
-  write_disk(files);
-  if (!(check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, true, paldrune::Settings::Mode::check, 2) == compilerlines)) {
+  if (!(afresh(paldrune::Style::classic, false, 3) == first)) fail("the classic reading gives another output with threads");
+  if (!(afresh(paldrune::Style::gcc, false, 2) == lines)) fail("the gcc format gives another output with threads");
+  // The compiler reading, which reads included files in place; with
+  // threads of its own for the reading of objects, the handler checks and
+  // the calls, the same run.
+  const Outcome compiler = afresh(paldrune::Style::classic, true, 1);
+  if (!(afresh(paldrune::Style::classic, true, 3) == compiler)) fail("the compiler reading gives another output with threads");
+  const Outcome compilerlines = afresh(paldrune::Style::gcc, true, 1);
+  if (!(afresh(paldrune::Style::gcc, true, 2) == compilerlines)) {
     fail("the compiler reading's gcc format gives another output with threads");
   }
   // The verb index, in both readings: it writes no report file.

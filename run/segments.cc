@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 
 #include "report/channel.h"
-#include "report/reporters.h"
 #include "report/errors.h"
+#include "report/reporters.h"
 #include "run/context.h"
 #include "run/openfile.h"
 #include "run/passes.h"

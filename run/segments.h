@@ -110,7 +110,7 @@ struct OutputBatch {
 // as it comes. A reading waits at each of its cuts until the run or a
 // thread with nothing else to do takes it up again, and a reading other
 // than the one the run takes waits while the batches waiting for the run
-// hold more than a few MiB, so that the memory held stays small however
+// hold more than 16 MiB, so that the memory held stays bounded however
 // large the game is. The one the run takes never waits: when no thread is
 // reading it, the run reads it on its own thread.
 class CallWorkers {
