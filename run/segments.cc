@@ -36,9 +36,11 @@ namespace {
 
 // The bytes of text that a reading read apart gathers before it hands them
 // to the run, and the bytes that may wait for the run before the readings
-// after the one it takes wait.
+// after the one it takes wait: for each thread, as each reads ahead, and at
+// least for two.
 constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
-constexpr std::size_t kWaitingBytes = std::size_t{16} << 20;
+constexpr std::size_t kWaitingPerThread = std::size_t{2} << 20;
+constexpr std::size_t kLeastWaiting = 2 * kWaitingPerThread;
 
 // The findings of a reading apart, kept for the run's sink.
 class KeptFindings final : public FindingSink {
@@ -206,6 +208,7 @@ class CallWorkers::Reading {
 CallWorkers::CallWorkers(const Run& run, const CallPlan& plan, long threads)
     : run_(run), plan_(plan), slots_(plan.readings().size()) {
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(threads, 1L)), slots_.size());
+  roomy_ = std::max(kLeastWaiting, count * kWaitingPerThread);
   threads_.reserve(count);
   try {
     for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
@@ -256,7 +259,7 @@ void CallWorkers::handover(std::size_t reading, OutputBatch&& batch) {
   waiting_ += batch.bytes();
   slots_[reading].batches.push_back(std::move(batch));
   if (reading == head_) forrun_.notify_one();
-  const auto goon = [&] { return stopping_ || slots_[reading].dropped || reading == head_ || waiting_ < kWaitingBytes; };
+  const auto goon = [&] { return stopping_ || slots_[reading].dropped || reading == head_ || waiting_ < roomy_; };
   if (goon()) return;
   ++blocked_;
   forblocked_.wait(lock, goon);
@@ -312,8 +315,13 @@ void CallWorkers::work() {
   for (;;) {
     foridle_.wait(lock, [this] { return stopping_ || next_ < slots_.size() || cuts_ > 0; });
     if (stopping_) return;
+    // The reading the run takes first, when no thread reads it; then the
+    // next to begin; then one that waits at a cut.
     std::size_t reading = slots_.size();
-    if (next_ < slots_.size()) {
+    if (head_ < slots_.size() && slots_[head_].state == State::cut) {
+      reading = head_;
+      --cuts_;
+    } else if (next_ < slots_.size()) {
       reading = next_++;
       if (slots_[reading].dropped) continue;
     } else {
@@ -330,6 +338,7 @@ bool CallWorkers::take(std::size_t reading, OutputBatch& into, const std::functi
   if (head_ != reading) {
     head_ = reading;
     if (blocked_ > 0) forblocked_.notify_all();
+    if (slots_[reading].state == State::cut) foridle_.notify_one();
   }
   Slot& slot = slots_[reading];
   for (;;) {
@@ -337,7 +346,7 @@ bool CallWorkers::take(std::size_t reading, OutputBatch& into, const std::functi
       into = std::move(slot.batches.front());
       slot.batches.pop_front();
       waiting_ -= into.bytes();
-      if (blocked_ > 0 && waiting_ < kWaitingBytes) forblocked_.notify_all();
+      if (blocked_ > 0 && waiting_ < roomy_) forblocked_.notify_all();
       return true;
     }
     if (slot.state == State::done) return false;

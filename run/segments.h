@@ -110,9 +110,10 @@ struct OutputBatch {
 // as it comes. A reading waits at each of its cuts until the run or a
 // thread with nothing else to do takes it up again, and a reading other
 // than the one the run takes waits while the batches waiting for the run
-// hold more than 16 MiB, so that the memory held stays bounded however
-// large the game is. The one the run takes never waits: when no thread is
-// reading it, the run reads it on its own thread.
+// hold more than 2 MiB for each thread (4 at least), so that the memory
+// held stays bounded however large the game is. The one the run takes never
+// waits: a thread free takes it up first, and when no thread reads it the
+// run reads it on its own thread.
 class CallWorkers {
  public:
   CallWorkers(const Run& run, const CallPlan& plan, long threads);
@@ -176,6 +177,7 @@ class CallWorkers {
   std::size_t next_ = 0;     // the next reading to begin
   std::size_t head_ = 0;     // the reading the run takes
   std::size_t waiting_ = 0;  // bytes of the batches that wait for the run
+  std::size_t roomy_ = 0;    // the bytes that may wait: 2 MiB a thread, at least 4
   std::size_t cuts_ = 0;     // readings that wait at a cut
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> threads_;
