@@ -160,13 +160,14 @@ class CallWorkers::Reading {
  public:
   Reading(const Run& run, CallWorkers& workers, std::size_t reading, std::FILE* input)
       : input_(input, &std::fclose), plan_(workers.plan_.readings()[reading]),
-        reader_(std::make_unique<LineReader>(input)), report_(run, workers, reading, counts_),
+        reader_(std::make_unique<LineReader>(static_cast<std::FILE*>(nullptr))), report_(run, workers, reading, counts_),
         where_{plan_.entry, 0, 0}, defined_(*plan_.defined.front()),
         // Only read: the table and the run are the run's, which does not
         // change them while the pass goes on.
         events_(report_.report, const_cast<Run&>(run).table), cuts_(plan_, report_, defined_),
         pass_(const_cast<Run&>(run), Checking{events_, counts_, const_cast<Run&>(run).table, *run.rules, where_},
               defined_, where_, cuts_) {
+    // Pieces as the run's readers cut them, from the restart on.
     reader_->setpiece(run.rules->piece);
     reader_->setwatch(&report_);
     reader_->restart(input_.get());
