@@ -38,12 +38,6 @@ std::string outputpath(const std::string& dir, const char* name) {
   return platform::joinpath(dir, name);
 }
 
-// An open input file, closed however its reading ends.
-struct Closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using InputFile = std::unique_ptr<std::FILE, Closer>;
-
 // Thrown when the run has been asked to stop; caught at the entry point.
 struct Interrupted {};
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct Opened {
   int error = 0;
   std::vector<std::string> tried;  // each distinct path tried, in order
 };
+
+// An open input file, closed however its reading ends.
+struct Closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using InputFile = std::unique_ptr<std::FILE, Closer>;
 
 // True for the errno of an open or a folder listing that failed because the
 // process or the system has no descriptor left.

@@ -159,7 +159,7 @@ class ReadingCuts final : public PartCuts {
 class CallWorkers::Reading {
  public:
   Reading(const Run& run, CallWorkers& workers, std::size_t reading, std::FILE* input)
-      : input_(input, &std::fclose), plan_(workers.plan_.readings()[reading]),
+      : input_(input), plan_(workers.plan_.readings()[reading]),
         reader_(std::make_unique<LineReader>(static_cast<std::FILE*>(nullptr))), report_(run, workers, reading, counts_),
         where_{plan_.entry, 0, 0}, defined_(*plan_.defined.front()),
         // Only read: the table and the run are the run's, which does not
@@ -193,7 +193,7 @@ class CallWorkers::Reading {
   }
 
  private:
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> input_;
+  InputFile input_;
   const CallPlan::Reading& plan_;
   std::unique_ptr<LineReader> reader_;
   Counts counts_;
