@@ -59,8 +59,6 @@ class ObjectsFeed {
   // Waits until all that was fed has been read; hands on what the reading
   // threw.
   void finish();
-  // The bytes of text fed so far.
-  std::size_t fed() const { return fed_; }
 
  private:
   enum class Op : unsigned char { beginfile, endfile, text, directive };

@@ -386,6 +386,12 @@ bool openreports(Run& run) {
 // it is told how many: starting one costs more than it saves there.
 constexpr std::size_t kThreadedBytes = std::size_t{1} << 20;
 
+// True when the run's threads pay for what they cost: it has them, and the
+// game is large enough (or their number was asked for).
+bool threadspay(const Run& run) {
+  return run.jobs >= 2 && (run.jobsgiven || run.plan.bytes() >= kThreadedBytes);
+}
+
 // The handler checks, once the library files are judged: they read the model
 // and the verb table alone.
 void findhandlers(Run& run) {
@@ -400,22 +406,20 @@ void findhandlers(Run& run) {
 void beforecalls(Run& run) {
   run.feed->finish();
   // Its thread and its batches are no longer needed, nor the reading itself.
-  const std::size_t fed = run.feed->fed();
   run.feed.reset();
   run.objects.reset();
-  if (run.jobs < 2 || (!run.jobsgiven && fed < kThreadedBytes)) return;
+  if (!threadspay(run)) return;
   run.library = libraryfiles(run.files, *run.model, run.libraries);
   run.handlerwork.start([&run] { findhandlers(run); });
 }
 
-// True when the verification pass can read its files on threads: the run
-// has threads to give, the game is large enough for them to pay (or their
-// number was asked for), every file can be read again, descriptors are
-// left, and the lines that suppression comments mark are known.
+// True when the verification pass can read its files on threads: threads
+// pay, the game has two readings at least, every file can be read again,
+// descriptors are left, and the lines that suppression comments mark are
+// known.
 bool callsonthreads(const Run& run) {
   const CallPlan& plan = run.plan;
-  if (run.jobs < 2 || plan.refused() || plan.readings().size() < 2) return false;
-  if (!run.jobsgiven && plan.bytes() < kThreadedBytes) return false;
+  if (!threadspay(run) || plan.refused() || plan.readings().size() < 2) return false;
   // Each thread holds a file open, and so does each reading that waits for
   // a file it includes: a game that includes files deeper than the run keeps
   // them open, or a run near the descriptor limit, reads as without threads,
