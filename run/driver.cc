@@ -436,18 +436,14 @@ bool callsonthreads(const Run& run) {
 }
 
 // Hands the run what a batch of a reading read apart gave: its texts and
-// its findings, and at a part's end its counts (`counts` those up to the
-// part before).
-void replaybatch(Run& run, OutputBatch& batch, Counts& counts) {
+// its findings, and at a part's end the part's counts.
+void replaybatch(Run& run, const OutputBatch& batch) {
   if (run.out.console != nullptr) run.out.console->put(batch.console);
   run.out.listfile.put(batch.list);
   run.out.errorfile.put(batch.errors);
   for (const Finding& f : batch.findings) run.out.findings->finding(f);
-  if (!batch.partend) return;
-  run.counts.calls += batch.calls - counts.calls;
-  run.counts.errors += batch.errorcount - counts.errors;
-  counts.calls = batch.calls;
-  counts.errors = batch.errorcount;
+  run.counts.calls += batch.calls;
+  run.counts.errors += batch.errorcount;
 }
 
 // The verification pass with its files read on threads, and what they gave
@@ -469,8 +465,6 @@ void callsapart(Run& run, Control& control, Readers& readers, Chain& chain) {
   } catch (const std::bad_alloc&) {
   }
   const auto stopping = [&control] { return control.stopping(); };
-  // The counts of each reading up to the last part taken.
-  std::vector<Counts> counted(plan.readings().size());
   const std::vector<CallPlan::Part>& parts = plan.parts();
   OutputBatch batch;
   for (std::size_t p = 0; p < parts.size();) {
@@ -501,7 +495,7 @@ void callsapart(Run& run, Control& control, Readers& readers, Chain& chain) {
         if (const std::exception_ptr thrown = workers->thrown(part.reading)) std::rethrow_exception(thrown);
         throw std::logic_error("a reading apart ended before its part");
       }
-      replaybatch(run, batch, counted[part.reading]);
+      replaybatch(run, batch);
       if (batch.partend) break;
       more = workers->take(part.reading, batch, stopping, stopped);
       if (stopped) throw Interrupted{};

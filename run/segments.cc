@@ -113,14 +113,18 @@ class ApartReport final : public ReadWatch {
     batch.errors.swap(errors_);
     batch.findings.swap(findings_);
     batch.partend = partend;
-    batch.calls = counts_.calls;
-    batch.errorcount = counts_.errors;
+    if (partend) {
+      batch.calls = counts_.calls - ended_.calls;
+      batch.errorcount = counts_.errors - ended_.errors;
+      ended_ = counts_;
+    }
     workers_.handover(reading_, std::move(batch));
   }
 
   CallWorkers& workers_;
   const std::size_t reading_;
   const Counts& counts_;
+  Counts ended_;  // the counts up to the end of the part before
   std::string consoletext_;
   std::string list_;
   std::string errors_;

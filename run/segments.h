@@ -91,8 +91,7 @@ class CallPlan {
 
 // A piece of what a reading read apart gave, in its order: the texts of the
 // console and the report files and the findings since the piece before,
-// and whether its part ends with it, with the counts of the reading up to
-// there.
+// and whether its part ends with it, with the part's counts.
 struct OutputBatch {
   std::string console;
   std::string list;
