@@ -556,8 +556,15 @@ void Reader::beginobject(std::string_view name, Place place, bool modify, bool r
     o.place = place;
   } else if (!modify) {
     if (o.defined) {
-      // A replace, or a second definition: the earlier one is gone (its
-      // records stay in the tables, chained from no object).
+      // A replace, or a second definition: the earlier one is gone. Its
+      // records stay in the tables, chained from no object, and no longer
+      // live: the checks that walk a whole table pass over them too.
+      const auto bury = [](auto& table, std::uint32_t first) {
+        for (std::uint32_t i = first; i != kEnd; i = table[i].next) table[i].live = false;
+      };
+      bury(model_.properties, o.properties);
+      bury(model_.synonyms, o.synonyms);
+      bury(model_.actions, o.actions);
       o.supers = static_cast<std::uint32_t>(model_.supers.size());
       o.nsupers = 0;
       o.properties = o.synonyms = o.actions = kEnd;

@@ -190,6 +190,17 @@ TEST(HandlerWarnings, UnknownActions) {
                  ";\n")},
        {},
        ""},
+      {"the synonyms of an object's replaced definition reach nothing",
+       {gamefile("box: object\n"
+                 "  doSynonym('Zap') = 'Take'\n"
+                 ";\n"
+                 "replace box: object\n"
+                 ";\n"
+                 "ball: object\n"
+                 "  verDoZap(actor) = { }\n"
+                 ";\n")},
+       {},
+       "game.t:9: warning: verDoZap is never called: no verb has the action 'Zap'\n"},
       {"synonyms make the methods of their target reachable from a live action",
        {gamefile("lever: object\n"
                  "  verDoPush(actor) = { }\n"
