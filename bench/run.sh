@@ -14,7 +14,7 @@
 #   5. prints the medians, the ratios and the peak memory against the targets,
 #      each target for both readings.
 #
-# The checks use the threads the process may (its affinity): run it under
+# The checks use the threads the process may use (its affinity): run it under
 # `taskset -c 0,1` for the figures on 2 cores; the full game is also timed
 # at -j 1.
 # Settings through the environment: RUNS (rounds, default 5), RUNS4 (rounds

@@ -74,6 +74,19 @@ std::string difference(const std::string& a, const std::string& b, const char* f
          b.substr(from, 160);
 }
 
+// Two whole checks, `first`'s and `second`'s, end with the same status and
+// write the same report files, and the same console unless `console` is
+// false; `title` names them.
+void expectsame(const Outcome& a, const Outcome& b, const std::string& title, const char* first = "portable",
+                const char* second = "blockmaps", bool console = true) {
+  EXPECT_EQ(a.status, b.status) << title;
+  if (console) {
+    EXPECT_TRUE(a.console == b.console) << title << ": console " << difference(a.console, b.console, first, second);
+  }
+  EXPECT_TRUE(a.list == b.list) << title << ": list file " << difference(a.list, b.list, first, second);
+  EXPECT_TRUE(a.errors == b.errors) << title << ": error file " << difference(a.errors, b.errors, first, second);
+}
+
 // Both engines on every regular file under `dir`, and on whole checks there
 // by the command line `args`.
 void compare(const fs::path& dir, const std::vector<std::string>& args, const std::string& title) {
@@ -95,12 +108,7 @@ void compare(const fs::path& dir, const std::vector<std::string>& args, const st
   Settings portable = line.settings, blockmaps = line.settings;
   portable.engine = Engine::portable;
   blockmaps.engine = Engine::blockmaps;
-  const Outcome a = checkwith(portable, dir, line.files);
-  const Outcome b = checkwith(blockmaps, dir, line.files);
-  EXPECT_EQ(a.status, b.status) << title;
-  EXPECT_TRUE(a.console == b.console) << title << ": console " << difference(a.console, b.console);
-  EXPECT_TRUE(a.list == b.list) << title << ": list file " << difference(a.list, b.list);
-  EXPECT_TRUE(a.errors == b.errors) << title << ": error file " << difference(a.errors, b.errors);
+  expectsame(checkwith(portable, dir, line.files), checkwith(blockmaps, dir, line.files), title);
 }
 
 // The inputs of a golden case in a scratch folder: its in/ and the files its
@@ -125,10 +133,7 @@ TEST(Findings, LinesKeepTheReportsAndTheStatus) {
     gcc.format = Style::gcc;
     const Outcome classic = checkwith(line.settings, inputs.dir(), line.files);
     const Outcome lines = checkwith(gcc, inputs.dir(), line.files);
-    const std::string title = c.path().filename().string();
-    EXPECT_EQ(classic.status, lines.status) << title;
-    EXPECT_TRUE(classic.list == lines.list) << title << ": list file " << difference(classic.list, lines.list);
-    EXPECT_TRUE(classic.errors == lines.errors) << title << ": error file " << difference(classic.errors, lines.errors);
+    expectsame(classic, lines, c.path().filename().string(), "classic", "gcc", false);
   }
 }
 
@@ -199,19 +204,15 @@ TEST_F(Engines, GeneratedGames) {
 
 
 // A run gives the same output whatever the count of threads it is told it
-// may use: the reading of objects on a thread of its own and the handler
-// checks beside the call pass change nothing but the time.
+// may use: the reading of objects on a thread of its own, the handler
+// checks beside the call pass and the call pass's files on threads change
+// nothing but the time.
 void samewithjobs(const fs::path& dir, Settings settings, const std::vector<std::string>& files, const std::string& title) {
   settings.jobs = 1;
   const Outcome one = checkwith(settings, dir, files);
   for (const long jobs : {2L, 8L}) {
     settings.jobs = jobs;
-    const Outcome many = checkwith(settings, dir, files);
-    const std::string at = title + " at -j " + std::to_string(jobs);
-    EXPECT_EQ(one.status, many.status) << at;
-    EXPECT_TRUE(one.console == many.console) << at << ": console " << difference(one.console, many.console, "-j 1", "more");
-    EXPECT_TRUE(one.list == many.list) << at << ": list file " << difference(one.list, many.list, "-j 1", "more");
-    EXPECT_TRUE(one.errors == many.errors) << at << ": error file " << difference(one.errors, many.errors, "-j 1", "more");
+    expectsame(one, checkwith(settings, dir, files), title + " at -j " + std::to_string(jobs), "-j 1", "more");
   }
 }
 
@@ -353,7 +354,8 @@ TEST(Jobs, GeneratedGames) {
       for (const Style format : {Style::classic, Style::gcc, Style::json}) {
         settings.format = format;
         samewithjobs(scratch.dir(), settings, {"game.t"},
-                     "gengame " + std::to_string(gameseed) + " " + std::to_string(scale) + (compiler ? " --tads" : ""));
+                     "gengame " + std::to_string(gameseed) + " " + std::to_string(scale) + (compiler ? " --tads" : "") +
+                         " format " + std::to_string(static_cast<int>(format)));
       }
     }
     ++compared;

@@ -170,7 +170,7 @@ struct Outcome {
   bool apart = false;
   std::string errors;
   fs::path outputs;
-  std::vector<std::string> also;  // the other files of the working folder compared
+  std::vector<std::string> also;  // the other files of the output folder compared
 };
 
 constexpr const char* kOutputFiles[] = {"PALDRUNE.LST", "PALDRUNE.ERR"};
@@ -185,13 +185,18 @@ bool made_none(const Outcome& run) {
                       [&](const char* file) { return fs::exists(run.outputs / file); });
 }
 
+// The file `file` of the run's output folder holds what expected/ holds.
+void samefile(const fs::path& expected, const Outcome& run, const std::string& file) {
+  const std::string got = slurp(run.outputs / file);
+  const std::string wanted = slurp(expected / file);
+  EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+}
+
 void compare(const fs::path& expected, const Outcome& run) {
   EXPECT_EQ(std::to_string(run.status) + "\n", slurp(expected / "status"));
   for (const std::string& file : run.also) {
-    const std::string got = slurp(run.outputs / file);
-    const std::string wanted = slurp(expected / file);
     EXPECT_TRUE(fs::exists(run.outputs / file)) << file << " was not written";
-    EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+    samefile(expected, run, file);
   }
   const std::string want = slurp(expected / "stdout");
   EXPECT_TRUE(run.console == want) << "console: " << difference(run.console, want);
@@ -204,10 +209,7 @@ void compare(const fs::path& expected, const Outcome& run) {
     return;
   }
   for (const char* file : kOutputFiles) {
-    if (pointed_elsewhere(run, file)) continue;
-    const std::string got = slurp(run.outputs / file);
-    const std::string wanted = slurp(expected / file);
-    EXPECT_TRUE(got == wanted) << file << ": " << difference(got, wanted);
+    if (!pointed_elsewhere(run, file)) samefile(expected, run, file);
   }
 }
 
@@ -276,10 +278,6 @@ TEST_P(Golden, MatchesExpectedOutput) {
   const fs::path work = pattern;
   ASSERT_EQ(paldrune::putinputs(source, work), "");
 
-  // The console is opened before the limits are put on: a shell may need
-  // descriptors of its own to redirect. Descriptors 3 to 9 that the test
-  // itself may have been given are closed, so that "files N" leaves the run
-  // the N descriptors from 0 up.
   // A case of project files starts where its `project` file says, below a
   // `.git` that ends their search; every other reads none, whatever lies
   // above the working folder.
@@ -290,6 +288,11 @@ TEST_P(Golden, MatchesExpectedOutput) {
     if (!lines.empty() && !lines[0].empty()) start = work / lines[0];
     fs::create_directories(work / ".git");
   }
+
+  // The console is opened before the limits are put on: a shell may need
+  // descriptors of its own to redirect. Descriptors 3 to 9 that the test
+  // itself may have been given are closed, so that "files N" leaves the run
+  // the N descriptors from 0 up.
   std::string command = "cd " + shellquoted(start.string()) + " && (exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && " +
                         limited + (project ? "" : "PALDRUNE_NO_CONFIG=1 ") + "exec " + checker();
   for (const auto& arg : paldrune::lines(slurp(source / "args"))) command += " " + shellquoted(arg);

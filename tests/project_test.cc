@@ -297,7 +297,7 @@ TEST_F(ExampleProject, NoConfigAndTheEnvironmentReadNone) {
   // --config names another file, whatever is found upward.
   ASSERT_TRUE(put(scratch_.dir() / "sub" / "other.conf", "-f gcc\n../game.t\n"));
   const Ran other = run({"--config", "sub/other.conf"});
-  EXPECT_EQ(other.console.substr(0, 28), "paldrune: Entering directory") << other.console << other.errors;
+  EXPECT_EQ(other.console.rfind("paldrune: Entering directory", 0), 0u) << other.console << other.errors;
   const Ran unread = run({"--config", "nothere.conf", "game.t"});
   EXPECT_EQ(unread.status, 1);
   EXPECT_EQ(unread.errors.rfind("paldrune: cannot read project file nothere.conf: ", 0), 0u) << unread.errors;
