@@ -10,7 +10,7 @@ namespace paldrune {
 
 namespace {
 
-// The hash of a name for NameIds: NameIndex's, with the high half folded
+// The hash of a name for LastOfText: NameIndex's, with the high half folded
 // into the low bits that pick the slot.
 std::uint32_t namehash(std::string_view name) {
   const std::uint64_t h = NameIndex<ExactKeys>::hash(name);
@@ -49,39 +49,6 @@ const char* TextPool::keep(std::string_view text, std::string_view more) {
   if (!text.empty()) std::memcpy(kept, text.data(), text.size());
   if (!more.empty()) std::memcpy(kept + text.size(), more.data(), more.size());
   return kept;
-}
-
-std::size_t NameIds::slot_of(std::string_view name, std::uint32_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.id == kEmpty) return i;
-    if (slot.hash != hash) continue;
-    const std::size_t start = starts_[slot.id];
-    if (starts_[slot.id + 1] - start == name.size() && pool_.compare(start, name.size(), name) == 0) return i;
-  }
-}
-
-long NameIds::find(std::string_view name) const {
-  const std::uint32_t id = slots_[slot_of(name, namehash(name))].id;
-  return id == kEmpty ? -1 : static_cast<long>(id);
-}
-
-long NameIds::insert(std::string_view name, bool& fresh) {
-  const std::uint32_t hash = namehash(name);
-  Slot& slot = slots_[slot_of(name, hash)];
-  fresh = slot.id == kEmpty;
-  if (!fresh) return static_cast<long>(slot.id);
-  const std::uint32_t id = static_cast<std::uint32_t>(starts_.size() - 1);
-  slot = Slot{hash, id};
-  pool_.append(name);
-  starts_.push_back(pool_.size());
-  if (2 * starts_.size() > slots_.size()) grow();
-  return static_cast<long>(id);
-}
-
-void NameIds::grow() {
-  regrow(slots_, [](const Slot& slot) { return slot.id == kEmpty; });
 }
 
 template <class Keys>

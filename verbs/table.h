@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -129,30 +130,96 @@ struct ActionEntry {
 };
 
 // Numbers the distinct names of a table, 0, 1, 2 and on in the order first
-// seen, through an open-addressing hash table whose slots are 8 bytes and
-// whose names are packed in one pool: a look-up reads one slot and one name.
+// seen, each kept once, through an open-addressing hash table whose slots
+// are 8 bytes and whose names are packed in one pool: a look-up reads one
+// slot and one name, and a number gives its name back.
 class NameIds {
  public:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
   // The number of `name`; -1 when it has none.
-  long find(std::string_view name) const;
+  long find(std::string_view name) const {
+    const std::uint32_t id = slots_[slot_of(name, hash(name))].id;
+    return id == kNone ? -1 : static_cast<long>(id);
+  }
   // The number of `name`, giving it the next one when it has none, in which
   // case `fresh` is set.
-  long insert(std::string_view name, bool& fresh);
+  long insert(std::string_view name, bool& fresh) {
+    const std::uint32_t h = hash(name);
+    Slot& slot = slots_[slot_of(name, h)];
+    fresh = slot.id == kNone;
+    if (!fresh) return static_cast<long>(slot.id);
+    const auto id = static_cast<std::uint32_t>(starts_.size() - 1);
+    slot = Slot{h, id};
+    pool_.append(name);
+    starts_.push_back(static_cast<std::uint32_t>(pool_.size()));
+    if (4 * starts_.size() > 3 * slots_.size()) grow();
+    return static_cast<long>(id);
+  }
+  long insert(std::string_view name) {
+    bool fresh = false;
+    return insert(name, fresh);
+  }
+  std::string_view name(long id) const {
+    const auto i = static_cast<std::size_t>(id);
+    return {pool_.data() + starts_[i], starts_[i + 1] - starts_[i]};
+  }
+  std::size_t size() const { return starts_.size() - 1; }
+  // A 64-bit hash of `name`: eight bytes at a time, each word mixed in by a
+  // multiply.
+  static std::uint64_t hash64(std::string_view name) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    const char* p = name.data();
+    std::size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    if (n > 0) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    }
+    h ^= h >> 29;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 32);
+  }
+  // No names are to come: the room kept for more is let go.
+  void shrink() {
+    pool_.shrink_to_fit();
+    starts_.shrink_to_fit();
+  }
 
  private:
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t id = kEmpty;
+    std::uint32_t id = kNone;
   };
-  // The slot that holds `name`, or the empty slot where it would go.
-  std::size_t slot_of(std::string_view name, std::uint32_t hash) const;
-  // Doubles the slots, keeping them at most half full.
+  static std::uint32_t hash(std::string_view name) {
+    const std::uint64_t h = hash64(name);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  // The slot that holds `name`, or the free slot where it would go.
+  std::size_t slot_of(std::string_view name, std::uint32_t h) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.id == kNone) return i;
+      if (slot.hash != h) continue;
+      const std::uint32_t start = starts_[slot.id];
+      if (starts_[slot.id + 1] - start != name.size()) continue;
+      if (name.empty() || std::memcmp(pool_.data() + start, name.data(), name.size()) == 0) return i;
+    }
+  }
+  // Doubles the slots, keeping them at most three quarters full: the
+  // hash in each slot turns away nearly every other name at the first look.
   void grow();
 
   std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two
   std::string pool_;                                 // every name, one after the other
-  std::vector<std::size_t> starts_ = {0};            // id -> start of its name in pool_; one more at the end
+  std::vector<std::uint32_t> starts_ = {0};          // id -> start of its name in pool_; one more at the end
 };
 
 // How a name index compares names: byte for byte, or with ASCII letter case
@@ -359,6 +426,10 @@ void regrow(std::vector<Slot>& slots, Free free) {
     while (!free(slots[i])) i = (i + 1) & mask;
     slots[i] = slot;
   }
+}
+
+inline void NameIds::grow() {
+  regrow(slots_, [](const Slot& slot) { return slot.id == kNone; });
 }
 
 // The last of the entries of each text, among entries added in rising
