@@ -86,8 +86,15 @@ CommandLine withproject(const std::string& path, const std::vector<Line>& lines,
                         const std::string& base) {
   CommandLine line;
   OptionReader reader(line);
+  // After a line "--", each line is a file's name, whatever it begins with.
+  bool options = true;
   for (const Line& given : lines) {
+    if (!options) {
+      line.files.push_back(given.words.front());
+      continue;
+    }
     if (!reader.read(given.words, WordSource{path + ":" + std::to_string(given.number), nullptr, ""})) return line;
+    options = given.words.size() != 1 || given.words.front() != "--";
   }
   std::vector<std::string> files = std::move(line.files);
   line.files.clear();

@@ -134,6 +134,10 @@ TEST(ProjectFile, ItsOptionsFirstTheCommandLinesAfter) {
       {"-I lib\ngame.t\n", {"-I", "extra", "-o", "out", "x.t"}, "sub", {"sub/x.t"}, Style::classic, false,
        {"lib", "sub/extra"}, {}},
       {"game.t\n", {"-", "/abs/y.t"}, "sub", {"-", "/abs/y.t"}, Style::classic, false, {}, {}},
+      // After a line "--", each line names a file, as --init writes a main
+      // file whose name begins with '-'.
+      {"--tads\n--\n-game.t\n", {}, "", {"-game.t"}, Style::classic, true, {}, {}},
+      {"--\n-I lib\n", {}, "", {"-I lib"}, Style::classic, false, {}, {}},
   };
   for (const auto& c : cases) {
     const CommandLine line = project::withproject("paldrune.conf", project::lines(c.text), c.args, c.base);
