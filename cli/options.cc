@@ -15,7 +15,7 @@ namespace {
 // name (either may be missing). As with GNU getopt, the argument is the rest
 // of the word after a short letter (-fgcc) or after "--NAME=", or else the
 // next word, whatever it is (-f gcc, --format gcc).
-enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb, jobs };
+enum class Valued { format, outdir, include, define, baseline, writebaseline, maxwarnings, library, ignore, select, verb, jobs, config };
 
 struct ValuedOption {
   char letter;       // 0 when it has no short form
@@ -30,6 +30,7 @@ constexpr ValuedOption kValued[] = {
     {0, "max-warnings", Valued::maxwarnings},   {0, "library", Valued::library},
     {0, "ignore", Valued::ignore},              {0, "select", Valued::select},
     {0, "verb", Valued::verb},                 {'j', "jobs", Valued::jobs},
+    {0, "config", Valued::config},
 };
 
 const ValuedOption* shortoption(char letter) {
@@ -125,6 +126,9 @@ std::string apply(Valued what, const std::string& value, const std::string& spel
       s.jobs = count;
       break;
     }
+    case Valued::config:
+      // Where the options come from: the line's, not the run's settings.
+      break;
     case Valued::maxwarnings: {
       // A count in decimal digits alone, as eslint takes it.
       const long count = decimalcount(value);
@@ -142,7 +146,7 @@ bool takesvalue(std::string_view word) {
   if (word.size() < 2 || word[0] != '-') return false;
   if (word[1] != '-') return word.size() == 2 && shortoption(word[1]) != nullptr;
   return word.find('=') == std::string_view::npos &&
-         (longoption(word.substr(2)) != nullptr || word == "--config" || word == "--explain");
+         (longoption(word.substr(2)) != nullptr || word == "--explain");
 }
 
 CommandLine failing(std::string_view problem, std::string_view place) {
@@ -200,11 +204,12 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
       line = done;
       return false;
     }
-    if (arg == "--explain" || arg.rfind("--explain=", 0) == 0) {
+    if (named("--explain")) {
       // The code: after '=', or the next word.
+      constexpr std::string_view kExplain = "--explain";
       std::string code;
-      if (arg.size() > std::string("--explain").size()) {
-        code = arg.substr(std::string("--explain=").size());
+      if (arg.size() > kExplain.size()) {
+        code = arg.substr(kExplain.size() + 1);
       } else if (i + 1 < words.size()) {
         code = words[i + 1];
       } else {
@@ -245,18 +250,6 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
       const std::string spelt = islong ? arg.substr(0, equals) : arg.substr(0, 2);
       std::string value;
       const bool attached = islong ? equals != std::string::npos : arg.size() > 2;
-      if (spelt == "--config") {
-        if (attached) {
-          value = arg.substr(equals + 1);
-        } else if (i + 1 < words.size()) {
-          value = words[++i];
-        } else {
-          return fail(complaints::needsargument(spelt));
-        }
-        if (value.empty()) return fail(complaints::needsargument(spelt));
-        line.config = value;
-        continue;
-      }
       const ValuedOption* option = islong ? longoption(std::string_view(spelt).substr(2)) : shortoption(arg[1]);
       if (option == nullptr) return fail(complaints::unknownoption(arg));
       std::string written = arg;
@@ -267,6 +260,11 @@ bool OptionReader::read(const std::vector<std::string>& words, const WordSource&
         written.append(" ").append(value);
       } else {
         return fail(complaints::needsargument(spelt));
+      }
+      if (option->what == Valued::config) {
+        if (value.empty()) return fail(complaints::needsargument(spelt));
+        line.config = value;
+        continue;
       }
       // Paths are the run's; a library is a path only when it names
       // folders.

@@ -27,8 +27,7 @@ std::unique_ptr<ClassicConsumer> makeclassic(Style format, Report& out, Channel&
     if (format == Style::classic) return std::make_unique<classic::IndexConsole>(out, console);
     return std::make_unique<ClassicConsumer>();
   }
-  if (format == Style::classic) return std::make_unique<classic::ClassicConsole>(out, console);
-  return std::make_unique<classic::ClassicFiles>(out);
+  return makepartclassic(out, format == Style::classic ? &console : nullptr);
 }
 
 std::unique_ptr<ClassicConsumer> makepartclassic(Report& out, Channel* console) {
