@@ -447,52 +447,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   clear_scratch();
   write_disk(files);
   check_reader();
-  const Outcome first = check_with(paldrune::kDefaultEngine);
+  // A run of the game as the input left it, with `jobs` threads.
+  const auto afresh = [&files](paldrune::Engine engine, paldrune::Style style, bool compiler,
+                               paldrune::Settings::Mode mode = paldrune::Settings::Mode::check, long jobs = 1) {
+    clear_scratch();
+    write_disk(files);
+    return check_with(engine, style, compiler, mode, jobs);
+  };
+  constexpr paldrune::Engine kEngine = paldrune::kDefaultEngine;
+  constexpr paldrune::Settings::Mode kCheck = paldrune::Settings::Mode::check;
+  const Outcome first = afresh(kEngine, paldrune::Style::classic, false);
   // Findings as lines leave the report files as they are, and the status
   // but where every error is known.
-  clear_scratch();
-  write_disk(files);
-  const Outcome lines = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc);
+  const Outcome lines = afresh(kEngine, paldrune::Style::gcc, false);
   if (lines.list != first.list || lines.errors != first.errors) fail("the gcc format changes the report files");
   const int want = gcc_status(first.status, lines.console);
   if (want != kEither ? lines.status != want : lines.status != 0 && lines.status != 2) {
     fail("the gcc format ends with a wrong status");
   }
-  // A run of the game as the input left it, with `jobs` threads.
-  const auto afresh = [&files](paldrune::Style style, bool compiler, long jobs) {
-    clear_scratch();
-    write_disk(files);
-    return check_with(paldrune::kDefaultEngine, style, compiler, paldrune::Settings::Mode::check, jobs);
-  };
   // The verification pass on threads, file by file: the same run, in both
   // formats.
-  if (!(afresh(paldrune::Style::classic, false, 3) == first)) fail("the classic reading gives another output with threads");
-  if (!(afresh(paldrune::Style::gcc, false, 2) == lines)) fail("the gcc format gives another output with threads");
+  if (!(afresh(kEngine, paldrune::Style::classic, false, kCheck, 3) == first)) fail("the classic reading gives another output with threads");
+  if (!(afresh(kEngine, paldrune::Style::gcc, false, kCheck, 2) == lines)) fail("the gcc format gives another output with threads");
   // The compiler reading, which reads included files in place; with
   // threads of its own for the reading of objects, the handler checks and
   // the calls, the same run.
-  const Outcome compiler = afresh(paldrune::Style::classic, true, 1);
-  if (!(afresh(paldrune::Style::classic, true, 3) == compiler)) fail("the compiler reading gives another output with threads");
-  const Outcome compilerlines = afresh(paldrune::Style::gcc, true, 1);
-  if (!(afresh(paldrune::Style::gcc, true, 2) == compilerlines)) {
+  const Outcome compiler = afresh(kEngine, paldrune::Style::classic, true);
+  if (!(afresh(kEngine, paldrune::Style::classic, true, kCheck, 3) == compiler)) fail("the compiler reading gives another output with threads");
+  const Outcome compilerlines = afresh(kEngine, paldrune::Style::gcc, true);
+  if (!(afresh(kEngine, paldrune::Style::gcc, true, kCheck, 2) == compilerlines)) {
     fail("the compiler reading's gcc format gives another output with threads");
   }
-  // The verb index, in both readings: it writes no report file.
+  // The verb index, in both readings: it writes no report file. The report
+  // files as the input left them (it may hold files of those names): the
+  // index leaves them so.
+  const auto reports = [] {
+    std::string state;
+    for (const char* name : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
+      std::error_code error;
+      state += fs::exists(name, error) ? "+" + slurp(name) : "-";
+      state += '\0';
+    }
+    return state;
+  };
   Outcome index[2];
   for (const bool reading : {false, true}) {
     clear_scratch();
     write_disk(files);
-    // The report files as the input left them (it may hold files of those
-    // names): the index leaves them so.
-    const auto reports = [] {
-      std::string state;
-      for (const char* name : {"PALDRUNE.LST", "PALDRUNE.ERR"}) {
-        std::error_code error;
-        state += fs::exists(name, error) ? "+" + slurp(name) : "-";
-        state += '\0';
-      }
-      return state;
-    };
     const std::string before = reports();
     index[reading] = check_with(paldrune::kDefaultEngine, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs);
     if (reports() != before) fail("the verb index changed a report file");
@@ -503,18 +504,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const paldrune::Engine other = other_engine();
   if (other != paldrune::kDefaultEngine) {
     for (const bool reading : {false, true}) {
-      clear_scratch();
-      write_disk(files);
-      if (!(check_with(other, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs) == index[reading])) {
+      if (!(afresh(other, paldrune::Style::gcc, reading, paldrune::Settings::Mode::verbs) == index[reading])) {
         fail("the scanning engines give different verb indexes");
       }
     }
-    clear_scratch();
-    write_disk(files);
-    if (!(check_with(other) == first)) fail("the scanning engines give different outputs");
-    clear_scratch();
-    write_disk(files);
-    if (!(check_with(other, paldrune::Style::classic, true) == compiler)) {
+    if (!(afresh(other, paldrune::Style::classic, false) == first)) fail("the scanning engines give different outputs");
+    if (!(afresh(other, paldrune::Style::classic, true) == compiler)) {
       fail("the scanning engines give different outputs in the compiler reading");
     }
     const std::string bytes(files.front().bytes);
