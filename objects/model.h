@@ -168,6 +168,18 @@ struct Model {
   static void each(const Table& table, std::uint32_t first, F f) {
     for (std::uint32_t i = first; i != kEnd; i = table[i].next) f(table[i]);
   }
+  // Defines `record` on the chain from `first` in `table`, at its end: the
+  // live records of the chain that `same` says it defines again are no
+  // longer live.
+  template <class Table, class Record, class Same>
+  static void supersede(Table& table, std::uint32_t& first, Record record, Same same) {
+    std::uint32_t last = kEnd;
+    for (std::uint32_t i = first; i != kEnd; i = table[i].next) {
+      if (table[i].live && same(table[i])) table[i].live = false;
+      last = i;
+    }
+    append(table, first, last, record);
+  }
   // Appends `record` to the chain from `first` in `table`, after `last`, its
   // last record (kEnd for none); returns its index.
   template <class Table, class Record>

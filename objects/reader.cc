@@ -627,13 +627,7 @@ namespace {
 // name there is gone.
 void setproperty(Model& model, Object& o, Property p, std::string_view name) {
   p.name = static_cast<std::uint32_t>(model.terms.insert(name));
-  std::uint32_t last = kEnd;
-  for (std::uint32_t i = o.properties; i != kEnd; i = model.properties[i].next) {
-    Property& q = model.properties[i];
-    if (q.live && q.name == p.name) q.live = false;
-    last = i;
-  }
-  Model::append(model.properties, o.properties, last, p);
+  Model::supersede(model.properties, o.properties, p, [&p](const Property& q) { return q.name == p.name; });
 }
 
 // A method that a redirection defines, at its place.
@@ -674,30 +668,21 @@ void Reader::endproperty() {
       case Prop::synonym:
         if (!synonymtarget_.empty()) {
           synonym_.target = static_cast<std::uint32_t>(model_.terms.insert(synonymtarget_));
-          std::uint32_t last = kEnd;
-          for (std::uint32_t i = o.synonyms; i != kEnd; i = model_.synonyms[i].next) {
-            Synonym& s = model_.synonyms[i];
-            if (s.live && s.io == synonym_.io && s.target == synonym_.target) s.live = false;
-            last = i;
-          }
           synonym_.sources = static_cast<std::uint32_t>(model_.sources.size());
           synonym_.count = static_cast<std::uint32_t>(synonymsources_.size());
           for (const std::string& source : synonymsources_) {
             model_.sources.push_back(static_cast<std::uint32_t>(model_.terms.insert(source)));
           }
-          Model::append(model_.synonyms, o.synonyms, last, synonym_);
+          Model::supersede(model_.synonyms, o.synonyms, synonym_, [this](const Synonym& s) {
+            return s.io == synonym_.io && s.target == synonym_.target;
+          });
         }
         break;
       case Prop::action:
         if (!actionname_.empty()) {
           action_.name = static_cast<std::uint32_t>(model_.terms.insert(actionname_));
-          std::uint32_t last = kEnd;
-          for (std::uint32_t i = o.actions; i != kEnd; i = model_.actions[i].next) {
-            FoundAction& a = model_.actions[i];
-            if (a.live && a.kind == action_.kind) a.live = false;
-            last = i;
-          }
-          Model::append(model_.actions, o.actions, last, action_);
+          Model::supersede(model_.actions, o.actions, action_,
+                           [this](const FoundAction& a) { return a.kind == action_.kind; });
         }
         break;
       case Prop::other:
